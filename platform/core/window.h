@@ -1,0 +1,66 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The core's record of one window, and what the built-in controls need to attach their state to
+// a window and talk to its parent. Knows no toolkit.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/driver.h"
+#include "platform/win32.h"
+
+namespace platform::core {
+
+// A control's private state, attached to its window for the window's life.
+class ControlState {
+public:
+    virtual ~ControlState() = default;
+};
+
+struct Window {
+    // identity
+    std::string className;
+    WNDPROC procedure = nullptr;
+    HINSTANCE instance = nullptr;
+    int controlId = 0;  // the child identifier, or the menu handle's number for a top-level window
+    // hierarchy
+    Window* parent = nullptr;  // children only
+    Window* owner = nullptr;   // dialogs: the window disabled while they run
+    std::vector<Window*> children;  // creation order, which is a dialog's tab order
+    // appearance
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    RECT rect{};  // relative to the parent's client area (to the screen for top-level windows)
+    std::string text;
+    FontSpec font;
+    HMENU menu = nullptr;
+    bool visible = false;
+    bool enabled = true;
+    bool destroyed = false;
+    // behaviour
+    std::unique_ptr<ControlState> control;
+    bool isDialog = false;
+};
+
+Window* FromHandle(HWND window);  // null for a handle that names no live window
+HWND ToHandle(Window* window);
+
+template <typename State>
+State* ControlOf(HWND window) {
+    Window* record = FromHandle(window);
+    return record ? dynamic_cast<State*>(record->control.get()) : nullptr;
+}
+
+// Built-in window classes ("BUTTON", "EDIT", "STATIC", "LISTBOX", WC_LISTVIEWA, the dialog class)
+// are registered by the core before the program runs.
+void RegisterBuiltinClass(const char* className, WNDPROC procedure);
+
+// Sends WM_NOTIFY to the control's parent with the header filled in (hwndFrom, idFrom, code).
+LRESULT NotifyParent(HWND control, NMHDR& header, UINT code);
+
+// Tells the installed driver that a window changed.
+void Changed(HWND window, Change what);
+
+}  // namespace platform::core

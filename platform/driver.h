@@ -1,0 +1,89 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// What a display driver provides to the core, and the input it feeds back. The core holds every
+// window's state and every rule; a driver only shows that state and reports what the user did.
+// Every member has a harmless default, so a driver overrides only what it shows.
+
+#include <optional>
+#include <string>
+
+#include "platform/win32.h"
+
+namespace platform {
+
+// What changed about a core window, so the driver can bring its native widget up to date.
+enum class Change {
+    Geometry,    // position or size
+    Text,        // window text: caption, label, edit contents
+    Visibility,  // shown or hidden
+    Enabled,     // enabled or disabled
+    Focus,       // this window gained the keyboard focus
+    Check,       // a check box's state
+    Menu,        // the menu bar was attached or an item's state changed
+    ListColumns, // a list view's columns
+    ListItems,   // a list view's or list box's items were inserted, removed or reordered
+    ListSelection,
+    Repaint,     // the window must repaint; cell texts are asked for again
+    LabelEdit,   // a list view's in-place editor opened or closed
+    Scroll,      // a list box's horizontal extent
+};
+
+// A font as a dialog template or a control names it.
+struct FontSpec {
+    std::string family;  // empty: the system's default user-interface font
+    int pointSize = 0;
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string initialName;    // from lpstrFile
+    std::string filterName;     // "Recipe Files (.txt)"
+    std::string filterPattern;  // "*.TXT"; matched without regard to case
+};
+
+enum Modifier : unsigned { ModNone = 0, ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual void WindowCreated(HWND) {}
+    virtual void WindowDestroyed(HWND) {}
+    virtual void WindowChanged(HWND, Change) {}
+
+    // Text metrics in pixels for the given font.
+    virtual SIZE MeasureText(const FontSpec&, const char*, int length) { return {8 * length, 16}; }
+    virtual SIZE AverageCharSize(const FontSpec&) { return {8, 16}; }
+
+    // Modal requests. Each returns once the user has answered.
+    virtual int MessageBox(const char* /*text*/, const char* /*caption*/, UINT /*type*/) { return IDOK; }
+    virtual std::optional<std::string> FileDialog(const FileDialogRequest&) { return std::nullopt; }
+
+    // Blocks until input has been fed to the core (or the driver has nothing more to give).
+    // Returns false when no input will ever come again.
+    virtual bool WaitForInput() { return false; }
+};
+
+// The driver in use; the null driver above until one is installed.
+Driver& CurrentDriver();
+void InstallDriver(Driver* driver);
+
+// Input a driver feeds to the core. Every call only posts a message to the thread's queue (keys
+// for the focused window, the others for the window named); none runs the program's code before
+// the program's own loop takes the message. So input keeps its order and accelerators are decided
+// in the program's loop. Text requests while painting are the one synchronous path.
+namespace input {
+void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 when the key types none
+void ChooseMenuItem(HWND window, UINT command);
+void CloseWindow(HWND window);        // the close box or the system menu's Close
+void ClickButton(HWND button);
+void FocusWindow(HWND window);        // the user clicked into a control
+void EditTextChanged(HWND edit, const char* text);  // a native editor changed the text
+void ClickListItem(HWND list, int item, int clickCount);
+void ClickListHeading(HWND list, int column);
+void EndLabelEdit(HWND list, const char* text);  // null when the user cancelled
+void Resize(HWND window, int clientWidth, int clientHeight);
+}  // namespace input
+
+}  // namespace platform

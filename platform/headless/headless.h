@@ -1,0 +1,67 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The headless driver: fixed text metrics, recorded message boxes, scripted file-dialog answers
+// and an input API, so tests can drive a whole program as a user would. The program runs on its
+// own thread; the script and the program take turns, so at any moment exactly one of them runs and
+// everything the script reads is the state in which the program waits for input.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+namespace headless {
+
+using platform::ModAlt;
+using platform::ModCtrl;
+using platform::ModNone;
+using platform::ModShift;
+
+class Session {
+public:
+    // Input, as a user gives it. Each call returns once the program waits for input again.
+    void PressKey(UINT virtualKey, unsigned modifiers = ModNone, char character = 0);
+    void Type(const std::string& text);  // characters into the focused control
+    void ChooseMenuItem(UINT command);   // from the main window's menu; a grayed item does nothing
+    void ClickListItem(int position);
+    void DoubleClickListItem(int position);
+    void ClickHeading(int column);
+    void ClickButton(int controlId);     // in the active dialog
+    void CloseActiveWindow();            // the close box of the active dialog, or of the main window
+
+    // Modal requests the program is waiting on.
+    bool MessageBoxShown() const;
+    std::string MessageBoxText() const;
+    std::string MessageBoxTitle() const;
+    void DismissMessageBox();
+    bool FileDialogShown() const;
+    std::string FileDialogInitialName() const;
+    void AnswerFileDialog(const std::string& typedName);  // as if typed into the name box and confirmed
+    void CancelFileDialog();
+
+    // What the user sees.
+    std::string Caption() const;                 // the main window's
+    bool MenuItemGrayed(UINT command) const;
+    std::vector<std::vector<std::string>> ListCells() const;  // every item's cells, in display order
+    int ListSelectionMark() const;
+    bool DialogOpen() const;
+    std::string DialogCaption() const;
+    std::string ControlText(int controlId) const;  // in the active dialog
+    bool ControlChecked(int controlId) const;
+    int FocusedControlId() const;
+    std::vector<std::string> ListBoxLines(int controlId) const;
+    int ListBoxHorizontalExtent(int controlId) const;
+    bool ProgramEnded() const;
+};
+
+// Runs the program's WinMain with the headless driver and the given script; returns the exit code.
+// When the script returns while the program still runs, its main window is closed.
+int RunProgram(const std::function<void(Session&)>& script);
+
+// Fixed metrics: every character is this many pixels wide in every font.
+constexpr int CHAR_WIDTH = 7;
+constexpr int LINE_HEIGHT = 13;
+
+}  // namespace headless
