@@ -63,4 +63,15 @@ LRESULT NotifyParent(HWND control, NMHDR& header, UINT code);
 // Tells the installed driver that a window changed.
 void Changed(HWND window, Change what);
 
+// Layer-private messages that carry a driver's input through the queue to the window it is for.
+// Strings they carry are kept by the queue until the message has been dispatched.
+constexpr UINT WMP_CLICKITEM = 0x0300;     // list view: wParam the item, lParam the click count
+constexpr UINT WMP_CLICKHEADING = 0x0301;  // list view: wParam the column
+constexpr UINT WMP_ENDLABELEDIT = 0x0302;  // list view: lParam the text, 0 when cancelled
+constexpr UINT WMP_CLICKBUTTON = 0x0303;   // button
+constexpr UINT WMP_EDITCHANGED = 0x0304;   // edit: lParam the text a native editor now holds
+constexpr UINT WMP_RESIZE = 0x0305;        // top-level window: wParam width, lParam height
+constexpr UINT WMP_FOCUS = 0x0306;         // the user clicked into this window
+constexpr UINT WMP_CHOOSEMENU = 0x0307;    // top-level window: wParam the command
+
 }  // namespace platform::core
