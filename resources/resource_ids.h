@@ -1,0 +1,44 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// Every resource, command and control number of the editor, in one place. Numbers are counted
+// per kind of resource, so 103 names both a string and a dialog. IDOK and IDCANCEL come from
+// platform/win32.h.
+
+// Menu and accelerator table
+constexpr int IDR_MAIN = 109;
+
+// Icon groups
+constexpr int IDI_MAINICON = 107;
+constexpr int IDI_SMALLICON = 108;
+
+// Strings; the seven column headings are IDS_COLUMN_FIRST to IDS_COLUMN_FIRST + 6
+constexpr int IDS_APPTITLE = 103;
+constexpr int IDS_WINDOWCLASS = 109;
+constexpr int IDS_COLUMN_FIRST = 110;
+
+// Dialogs
+constexpr int IDD_ABOUT = 103;
+constexpr int IDD_SHOWRECIPE = 129;
+constexpr int IDD_EDITROW = 130;
+
+// Commands: the low word of WM_COMMAND's wParam from a menu item or an accelerator
+constexpr int IDM_ABOUT = 104;
+constexpr int IDM_EXIT = 105;
+constexpr int IDM_NEW = 32771;
+constexpr int IDM_SAVE = 32772;
+constexpr int IDM_SAVEAS = 32773;
+constexpr int IDM_OPEN = 32774;
+constexpr int IDM_EDITROW = 32776;
+constexpr int IDM_SHOWRECIPE = 32777;
+constexpr int IDM_DELETEROW = 32778;
+constexpr int IDM_UNDO = 32779;
+constexpr int IDM_REINDEX = 32780;
+constexpr int IDM_INSERTROW = 32781;
+
+// Dialog controls
+constexpr int IDC_STEPLIST = 1000;
+constexpr int IDC_USEITEM = 1001;
+constexpr int IDC_ONITEM = 1002;
+constexpr int IDC_TOPRODUCE = 1003;
+constexpr int IDC_SELLABLE = 1004;
