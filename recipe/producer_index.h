@@ -1,0 +1,12 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// A hash index from product name to the lowest-numbered row that produces it, in fixed storage.
+// It reflects the table as it was when it was last built; only the re-index uses it.
+
+#include <cstdint>
+
+void BuildProducerIndex();
+
+// The same answer as FindProducer for the table the index was built from.
+std::int32_t LookUpProducer(const char* name);

@@ -1,0 +1,25 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// Reading a recipe file into the table, and writing the table to the current file.
+
+#include <functional>
+
+#include "recipe/recipe_table.h"
+
+// Replaces the table with the file's records and re-indexes it. False, with an empty table, when
+// the file cannot be opened or a read fails before its end. Beyond MAX_RECIPES records only the
+// first ones are kept, and the user is told so.
+bool LoadRecipeFile(const char* path);
+
+// The row shown at a list position, as a pointer to its slot of recipeTable, or nullptr when that
+// position cannot be read.
+using DisplayOrder = std::function<const RecipeRow*(int listPosition)>;
+
+// Re-indexes the table and writes it to filePath in display order, replacing the file only once
+// the whole new content is safely on disk. On success clears isDirty and undoAvailable; on failure
+// tells the user, leaves both as they were and returns false. False at once when filePath is empty.
+bool SaveRecipeFile(const DisplayOrder& displayOrder);
+
+// Removes the blanks at the end of name, but never its first character.
+void TrimTrailingBlanks(char* name);

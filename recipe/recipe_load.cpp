@@ -1,0 +1,47 @@
+// Quillax. Licensed under the project's licence.
+
+// LoadRecipeFile: every chunk of exactly one record line and its line end becomes a row; all other
+// chunks are skipped without a word.
+
+#include <fcntl.h>
+
+#include <cstring>
+
+#include "recipe/file_calls.h"
+#include "recipe/hooks.h"
+#include "recipe/recipe_file.h"
+#include "recipe/recipe_record.h"
+#include "recipe/text_reader.h"
+
+bool LoadRecipeFile(const char* path) {
+    rowCount = 0;
+    int fd = fileCalls.open(path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    TextChunkReader reader(fd);
+    char chunk[READ_BUFFER_BYTES];
+    std::size_t length;
+    bool tooManyRecords = false;
+    ChunkStatus status;
+    while ((status = reader.ReadChunk(chunk, length)) == ChunkStatus::Chunk) {
+        if (strnlen(chunk, length) != RECORD_LINE_CHARS + 1) {
+            continue;
+        }
+        if (rowCount == MAX_RECIPES) {
+            tooManyRecords = true;
+            break;
+        }
+        ParseRecord(chunk, recipeTable[rowCount++]);
+    }
+    fileCalls.close(fd);
+    if (status == ChunkStatus::ReadError) {
+        rowCount = 0;
+        return false;
+    }
+    ReindexRecipes();
+    if (tooManyRecords) {
+        ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+// Quillax. Licensed under the project's licence.
+
+// Reading and writing one record line.
+
+#include "recipe/recipe_record.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "recipe/recipe_file.h"
+
+namespace {
+
+constexpr std::size_t USE_ITEM_OFFSET = 0;
+constexpr std::size_t USE_INDEX_OFFSET = 44;
+constexpr std::size_t ON_ITEM_OFFSET = 48;
+constexpr std::size_t ON_INDEX_OFFSET = 92;
+constexpr std::size_t TO_PRODUCE_OFFSET = 96;
+constexpr std::size_t SELLABLE_OFFSET = 140;
+constexpr std::size_t END_MARK_OFFSET = 141;
+constexpr std::size_t INDEX_COLUMN_CHARS = 4;
+
+void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIELD_BYTES]) {
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, line + offset, NAME_MAX_CHARS);
+    TrimTrailingBlanks(name);
+}
+
+// A name longer than a column would shift every column after it, so at most NAME_MAX_CHARS go out.
+void PutName(char* line, std::size_t offset, const char* name) {
+    std::size_t length = strnlen(name, NAME_MAX_CHARS);
+    std::memcpy(line + offset, name, length);
+    std::memset(line + offset + length, ' ', NAME_MAX_CHARS - length);
+}
+
+// The indices come from the re-index at the start of the same save, so they have at most 4 digits.
+void PutIndex(char* line, std::size_t offset, std::int32_t index) {
+    char digits[INDEX_COLUMN_CHARS];
+    std::size_t length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
+    std::memcpy(line + offset, digits, length);
+    std::memset(line + offset + length, ' ', INDEX_COLUMN_CHARS - length);
+}
+
+}  // namespace
+
+void TrimTrailingBlanks(char* name) {
+    std::size_t length = std::strlen(name);
+    while (length > 1 && name[length - 1] == ' ') {
+        name[--length] = '\0';
+    }
+}
+
+void ParseRecord(const char* line, RecipeRow& row) {
+    TakeName(line, USE_ITEM_OFFSET, row.useItem);
+    TakeName(line, ON_ITEM_OFFSET, row.onItem);
+    TakeName(line, TO_PRODUCE_OFFSET, row.toProduce);
+    row.sellable = line[SELLABLE_OFFSET] == 'T' ? 1 : 0;
+    row.useIndex = 0;
+    row.onIndex = 0;
+}
+
+void FormatRecord(const RecipeRow& row, char* line) {
+    PutName(line, USE_ITEM_OFFSET, row.useItem);
+    PutIndex(line, USE_INDEX_OFFSET, row.useIndex);
+    PutName(line, ON_ITEM_OFFSET, row.onItem);
+    PutIndex(line, ON_INDEX_OFFSET, row.onIndex);
+    PutName(line, TO_PRODUCE_OFFSET, row.toProduce);
+    line[SELLABLE_OFFSET] = row.sellable == 1 ? 'T' : 'F';
+    line[END_MARK_OFFSET] = '*';
+    line[RECORD_LINE_CHARS] = '\r';
+    line[RECORD_LINE_CHARS + 1] = '\n';
+}

@@ -1,0 +1,47 @@
+// Quillax. Licensed under the project's licence.
+
+// SaveRecipeFile: the rows in display order as record lines, handed to the safe file replacement.
+
+#include "recipe/file_replace.h"
+#include "recipe/hooks.h"
+#include "recipe/recipe_file.h"
+#include "recipe/recipe_record.h"
+#include "recipe/undo_snapshot.h"
+
+namespace {
+
+char fileBytes[MAX_RECIPES * RECORD_FILE_BYTES];
+
+std::size_t FormatInDisplayOrder(const DisplayOrder& displayOrder) {
+    std::size_t length = 0;
+    for (int listPosition = 0; listPosition < rowCount; ++listPosition) {
+        const RecipeRow* row = displayOrder(listPosition);
+        if (row != nullptr) {
+            FormatRecord(*row, fileBytes + length);
+            length += RECORD_FILE_BYTES;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+bool SaveRecipeFile(const DisplayOrder& displayOrder) {
+    if (filePath[0] == '\0') {
+        return false;
+    }
+    ReindexRecipes();
+    switch (ReplaceFileContents(filePath, fileBytes, FormatInDisplayOrder(displayOrder))) {
+        case ReplaceOutcome::OpenFailed:
+            ReportToUser("Failed to open recipe file");
+            return false;
+        case ReplaceOutcome::WriteFailed:
+            ReportToUser("Failed to write recipe file");
+            return false;
+        case ReplaceOutcome::Replaced:
+            break;
+    }
+    isDirty = 0;
+    undoAvailable = 0;
+    return true;
+}
