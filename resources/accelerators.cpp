@@ -1,0 +1,29 @@
+// Quillax. Licensed under the project's licence.
+
+// The main window's keyboard accelerators, in table order.
+
+#include "resources/resource_ids.h"
+#include "resources/resource_parts.h"
+
+namespace resources {
+namespace {
+
+// Alt+"/" and Alt+"?" are character entries, so they match whatever key types the character.
+// Insert and Delete match only with no modifier held.
+constexpr ACCEL entries[] = {
+    {FALT | FNOINVERT, '/', IDM_ABOUT},
+    {FALT | FNOINVERT, '?', IDM_ABOUT},
+    {FVIRTKEY | FCONTROL | FNOINVERT, 'E', IDM_EDITROW},
+    {FVIRTKEY | FCONTROL | FNOINVERT, 'N', IDM_NEW},
+    {FVIRTKEY | FCONTROL | FNOINVERT, 'O', IDM_OPEN},
+    {FVIRTKEY | FCONTROL | FNOINVERT, 'R', IDM_SHOWRECIPE},
+    {FVIRTKEY | FCONTROL | FNOINVERT, 'S', IDM_SAVE},
+    {FVIRTKEY | FNOINVERT, VK_DELETE, IDM_DELETEROW},
+    {FVIRTKEY | FNOINVERT, VK_INSERT, IDM_INSERTROW},
+};
+
+}  // namespace
+
+constinit const platform::res::AcceleratorTable mainAccelerators{IDR_MAIN, entries};
+
+}  // namespace resources

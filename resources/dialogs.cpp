@@ -1,0 +1,64 @@
+// Quillax. Licensed under the project's licence.
+
+// The templates of the About, Show Recipe and Edit Row dialogs. Positions and sizes are in dialog
+// units; each control list is in tab order.
+
+#include "resources/resource_ids.h"
+#include "resources/resource_parts.h"
+
+namespace resources {
+namespace {
+
+using platform::res::DialogItem;
+
+constexpr DWORD CHILD = WS_CHILD | WS_VISIBLE;
+constexpr DWORD EDIT_BOX = CHILD | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD LABEL = CHILD | SS_RIGHT | WS_GROUP;
+constexpr int UNADDRESSED = -1;
+
+// The icon control carries the number 2 but never sends a command; only Esc and the close box
+// produce IDCANCEL here.
+constexpr DialogItem aboutItems[] = {
+    {"STATIC", nullptr, IDI_MAINICON, 2, CHILD | SS_ICON, 14, 9, 20, 20},
+    {"STATIC", "Quillax Version 1.0", 0, UNADDRESSED, CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP, 40, 10, 70,
+     8},
+    {"STATIC", "For the keepers of recipe files", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 5, 35, 130, 8},
+    {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 55, 45, 30, 11},
+    {"STATIC", "Brasmoor Recipe File Editor", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 27, 25, 86, 8},
+};
+
+// Lines stay in the order they are added, cannot be selected, and scroll sideways.
+constexpr DialogItem showRecipeItems[] = {
+    {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, 70, 100, 50, 14},
+    {"LISTBOX", nullptr, 0, IDC_STEPLIST,
+     CHILD | LBS_NOINTEGRALHEIGHT | LBS_NOSEL | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 6, 5, 175,
+     85},
+};
+
+// The edit boxes get their text limit from the dialog procedure, not from here.
+constexpr DialogItem editRowItems[] = {
+    {"EDIT", "", 0, IDC_USEITEM, EDIT_BOX, 55, 5, 110, 12},
+    {"EDIT", "", 0, IDC_ONITEM, EDIT_BOX, 55, 25, 110, 12},
+    {"EDIT", "", 0, IDC_TOPRODUCE, EDIT_BOX, 55, 45, 110, 12},
+    {"BUTTON", "Is this item sellable?", 0, IDC_SELLABLE, CHILD | BS_AUTOCHECKBOX | WS_TABSTOP, 55, 65, 76,
+     10},
+    {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, 25, 80, 50, 14},
+    {"BUTTON", "Cancel", 0, IDCANCEL, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 100, 80, 50, 14},
+    {"STATIC", "Use Item:", 0, UNADDRESSED, LABEL, 5, 5, 45, 8},
+    {"STATIC", "On Item:", 0, UNADDRESSED, LABEL, 5, 25, 45, 8},
+    {"STATIC", "To Produce:", 0, UNADDRESSED, LABEL, 5, 45, 45, 8},
+};
+
+constexpr DWORD POPUP_DIALOG = WS_POPUP | DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU;
+
+}  // namespace
+
+// The About box alone uses the System font and is not a pop-up.
+constinit const platform::res::DialogTemplate dialogTemplates[3] = {
+    {IDD_ABOUT, "About", DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU, 0, 22, 17, 141, 60, "System",
+     8, aboutItems},
+    {IDD_SHOWRECIPE, "Show Recipe", POPUP_DIALOG, 0, 0, 0, 188, 120, "MS Sans Serif", 8, showRecipeItems},
+    {IDD_EDITROW, "Edit Row", POPUP_DIALOG, 0, 0, 0, 172, 100, "MS Sans Serif", 8, editRowItems},
+};
+
+}  // namespace resources

@@ -1,0 +1,11 @@
+// Quillax. Licensed under the project's licence.
+
+// The program's resources as the layer finds them by number.
+
+#include "resources/resource_parts.h"
+
+constinit const platform::res::ResourceSet programResources{
+    {&resources::mainMenu, 1}, {&resources::mainAccelerators, 1},
+    resources::stringTable,    resources::dialogTemplates,
+    resources::iconGroups,
+};
