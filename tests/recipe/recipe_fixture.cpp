@@ -1,0 +1,126 @@
+// Quillax. Licensed under the project's licence.
+
+// The shared fixture of the recipe tests.
+
+#include "tests/recipe/recipe_fixture.h"
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "recipe/file_calls.h"
+#include "recipe/hooks.h"
+#include "recipe/undo_snapshot.h"
+
+std::vector<std::string> RecipeTest::reports;
+
+namespace {
+
+void RecordReport(const char* message) {
+    RecipeTest::reports.emplace_back(message);
+}
+
+void PutName(char (&field)[NAME_FIELD_BYTES], const std::string& name) {
+    ASSERT_LE(name.size(), static_cast<std::size_t>(NAME_MAX_CHARS));
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, name.data(), name.size());
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+}  // namespace
+
+void SetTable(const std::vector<RowNames>& rows) {
+    ASSERT_LE(rows.size(), static_cast<std::size_t>(MAX_RECIPES));
+    rowCount = static_cast<std::int32_t>(rows.size());
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        RecipeRow& row = recipeTable[position];
+        PutName(row.useItem, rows[position].useItem);
+        PutName(row.onItem, rows[position].onItem);
+        PutName(row.toProduce, rows[position].toProduce);
+        row.sellable = rows[position].sellable ? 1 : 0;
+    }
+    ReindexRecipes();
+}
+
+std::string RecordLine(const std::string& useItem, const std::string& onItem, const std::string& toProduce,
+                       char sellable, const std::string& indices) {
+    return Padded(useItem, 44) + indices + Padded(onItem, 44) + indices + Padded(toProduce, 44) + sellable +
+           "*";
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+const RecipeRow* TableOrder(int listPosition) {
+    return &recipeTable[listPosition];
+}
+
+void RecipeTest::SetUp() {
+    std::memset(recipeTable, 0, sizeof recipeTable);
+    rowCount = 0;
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
+    isDirty = 0;
+    undoAvailable = 0;
+    fileCalls = systemFileCalls;
+    reports.clear();
+    InstallReportHook(RecordReport);
+    InstallListRebuildHook(nullptr);
+    char pattern[] = "/tmp/quillax-recipe-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+}
+
+void RecipeTest::TearDown() {
+    fileCalls = systemFileCalls;
+    InstallReportHook(nullptr);
+    InstallListRebuildHook(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+std::vector<std::string> RecipeTest::FolderEntries() const {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool RecipeTest::LoadBytes(const std::string& bytes) {
+    std::string path = PathIn("load.txt");
+    WriteFileBytes(path, bytes);
+    return LoadRecipeFile(path.c_str());
+}
+
+bool RecipeTest::SaveTo(const std::string& path) {
+    std::snprintf(filePath, sizeof filePath, "%s", path.c_str());
+    return SaveRecipeFile(TableOrder);
+}

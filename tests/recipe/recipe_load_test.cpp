@@ -1,0 +1,183 @@
+// Quillax. Licensed under the project's licence.
+
+// Reading: which chunks become records, the text-mode rules, field parsing, capacity and errors.
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "recipe/file_calls.h"
+#include "tests/recipe/recipe_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+using RecipeLoadTest = RecipeTest;
+
+std::string Record(const std::string& product) {
+    return RecordLine("Use " + product, "On", product);
+}
+
+std::vector<std::string> LoadedProducts() {
+    std::vector<std::string> products;
+    for (std::int32_t position = 0; position < rowCount; ++position) {
+        products.emplace_back(recipeTable[position].toProduce);
+    }
+    return products;
+}
+
+ssize_t ReadOneByte(int fd, void* buffer, size_t) {
+    return ::read(fd, buffer, 1);
+}
+
+struct ChunkCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> products;
+};
+
+const std::vector<ChunkCase>& ChunkCases() {
+    static const std::vector<ChunkCase> cases = {
+        {"empty file", "", {}},
+        {"LF line ends", Record("A") + "\n" + Record("B") + "\n", {"A", "B"}},
+        {"CR LF line ends", Record("A") + "\r\n" + Record("B") + "\r\n", {"A", "B"}},
+        {"141 and 143 characters",
+         Record("A").substr(0, 141) + "\r\n" + Record("B") + "x\r\n" + Record("C") + "\r\n",
+         {"C"}},
+        {"blank, header and comment lines",
+         "\r\n\n" + RecordLine("Use Item", "On Item", "To Produce") + "s\r\n# recipes\n" + Record("A") + "\n",
+         {"A"}},
+        {"last record without a line end", Record("A") + "\n" + Record("B"), {"A"}},
+        {"last chunk of 143 characters without a line end", Record("A") + "x", {}},
+        {"line of 255 + 142 characters", std::string(255, 'x') + Record("A") + "\r\n", {"A"}},
+        {"line of 254 + 142 characters", std::string(254, 'x') + Record("A") + "\r\n", {}},
+        {"CR LF as the 255th character", std::string(254, 'x') + "\r\n" + Record("A") + "\r\n", {"A"}},
+        {"lone CR is a character", Record("A").substr(0, 141) + "\r\r\n" + Record("B") + "\r\r\n", {"A"}},
+        {"NUL shortens the chunk",
+         Record("A") + "x\0tail\n"s + Record("B").replace(7, 1, "\0"s) + "\n",
+         {"A"}},
+        {"byte-order mark before the first record",
+         "\xEF\xBB\xBF" + Record("A") + "\r\n" + Record("B") + "\r\n",
+         {"B"}},
+        {"0x1A ends the file", Record("A") + "\r\n\x1A" + Record("B") + "\r\n", {"A"}},
+        {"0x1A inside a record", Record("A").replace(100, 1, "\x1A") + "\r\n" + Record("B") + "\r\n", {}},
+    };
+    return cases;
+}
+
+TEST_F(RecipeLoadTest, ChunksThatAreRecords) {
+    for (bool oneByteReads : {false, true}) {
+        for (const ChunkCase& chunkCase : ChunkCases()) {
+            fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
+            EXPECT_TRUE(LoadBytes(chunkCase.bytes)) << chunkCase.name;
+            EXPECT_EQ(LoadedProducts(), chunkCase.products)
+                << chunkCase.name << (oneByteReads ? ", read a byte at a time" : "");
+        }
+    }
+}
+
+// A CR that ends one block of raw bytes and the LF that starts the next are still one line end.
+TEST_F(RecipeLoadTest, LineEndAcrossRawBlocks) {
+    std::string bytes;
+    for (int record = 0; record < 2000; ++record) {
+        bytes += Record("R" + std::to_string(record)) + (record % 3 == 0 ? "\n" : "\r\n");
+        std::size_t filler = static_cast<std::size_t>(record * 37 % 254);
+        if (filler != RECORD_LINE_CHARS) {
+            bytes += std::string(filler, '-') + "\r\n";
+        }
+    }
+    ASSERT_TRUE(LoadBytes(bytes));
+    EXPECT_EQ(rowCount, MAX_RECIPES);
+    EXPECT_STREQ(recipeTable[MAX_RECIPES - 1].toProduce, "R1023");
+}
+
+TEST_F(RecipeLoadTest, FieldsAreTrimmedAndIndicesRecomputed) {
+    std::string longName(NAME_MAX_CHARS, 'L');
+    ASSERT_TRUE(LoadBytes(RecordLine("  Milk", std::string(44, ' '), "Butter", 'T', "9x?-") + "\r\n" +
+                          RecordLine("Butter\t", longName, "Toast", 't', "1   ") + "\r\n" +
+                          RecordLine("Toast", "Butter", longName, ' ', "0001") + "\r\n"));
+    ASSERT_EQ(rowCount, 3);
+    const RecipeRow& first = recipeTable[0];
+    EXPECT_STREQ(first.useItem, "  Milk");
+    EXPECT_STREQ(first.onItem, " ");
+    EXPECT_STREQ(first.toProduce, "Butter");
+    EXPECT_EQ(first.sellable, 1);
+    EXPECT_EQ(first.useIndex, 0);
+    EXPECT_STREQ(recipeTable[1].useItem, "Butter\t");
+    EXPECT_EQ(recipeTable[1].useIndex, 0);
+    EXPECT_STREQ(recipeTable[1].onItem, longName.c_str());
+    EXPECT_EQ(recipeTable[1].onIndex, 3);
+    EXPECT_EQ(recipeTable[1].sellable, 0);
+    EXPECT_EQ(recipeTable[2].useIndex, 2);
+    EXPECT_EQ(recipeTable[2].onIndex, 1);
+    EXPECT_EQ(recipeTable[2].sellable, 0);
+}
+
+TEST_F(RecipeLoadTest, TrimTrailingBlanks) {
+    const struct {
+        std::string name;
+        std::string trimmed;
+    } cases[] = {{"", ""},
+                 {" ", " "},
+                 {"    ", " "},
+                 {"Dough  ", "Dough"},
+                 {"  Dough", "  Dough"},
+                 {"Dough\t ", "Dough\t"},
+                 {"Hot Dough ", "Hot Dough"}};
+    for (const auto& trimCase : cases) {
+        char name[NAME_FIELD_BYTES] = {};
+        trimCase.name.copy(name, trimCase.name.size());
+        TrimTrailingBlanks(name);
+        EXPECT_EQ(std::string(name), trimCase.trimmed) << '"' << trimCase.name << '"';
+    }
+}
+
+TEST_F(RecipeLoadTest, KeepsTheFirst1024RecordsAndSaysSo) {
+    for (int records : {MAX_RECIPES, MAX_RECIPES + 7}) {
+        reports.clear();
+        std::memset(&recipeTable[MAX_RECIPES - 1], 0, sizeof(RecipeRow));
+        std::string bytes;
+        for (int record = 0; record < records; ++record) {
+            bytes += Record("R" + std::to_string(record)) + "\r\n";
+        }
+        ASSERT_TRUE(LoadBytes(bytes));
+        EXPECT_EQ(rowCount, MAX_RECIPES);
+        EXPECT_STREQ(recipeTable[MAX_RECIPES - 1].toProduce, "R1023");
+        std::vector<std::string> expected;
+        if (records > MAX_RECIPES) {
+            expected.emplace_back(
+                "Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
+        }
+        EXPECT_EQ(reports, expected) << records << " records";
+    }
+}
+
+int readsBeforeFailure;
+
+ssize_t FailLaterRead(int fd, void* buffer, size_t count) {
+    if (readsBeforeFailure-- == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, count < 300 ? count : 300);
+}
+
+TEST_F(RecipeLoadTest, FailuresLeaveAnEmptyTable) {
+    SetTable({{"A", "B", "C"}});
+    EXPECT_FALSE(LoadRecipeFile(PathIn("missing.txt").c_str()));
+    EXPECT_EQ(rowCount, 0);
+
+    std::string bytes = Record("A") + "\r\n" + Record("B") + "\r\n" + Record("C") + "\r\n";
+    readsBeforeFailure = 1;
+    fileCalls.read = FailLaterRead;
+    EXPECT_FALSE(LoadBytes(bytes));
+    EXPECT_EQ(rowCount, 0);
+
+    fileCalls = systemFileCalls;
+    EXPECT_FALSE(LoadRecipeFile(folder.c_str()));
+    EXPECT_EQ(rowCount, 0);
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
