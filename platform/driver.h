@@ -14,19 +14,19 @@ namespace platform {
 
 // What changed about a core window, so the driver can bring its native widget up to date.
 enum class Change {
-    Geometry,    // position or size
-    Text,        // window text: caption, label, edit contents
-    Visibility,  // shown or hidden
-    Enabled,     // enabled or disabled
-    Focus,       // this window gained the keyboard focus
-    Check,       // a check box's state
-    Menu,        // the menu bar was attached or an item's state changed
-    ListColumns, // a list view's columns
-    ListItems,   // a list view's or list box's items were inserted, removed or reordered
+    Geometry,     // position or size
+    Text,         // window text: caption, label, edit contents
+    Visibility,   // shown or hidden
+    Enabled,      // enabled or disabled
+    Focus,        // this window gained the keyboard focus
+    Check,        // a check box's state
+    Menu,         // the menu bar was attached or an item's state changed
+    ListColumns,  // a list view's columns
+    ListItems,    // a list view's or list box's items were inserted, removed or reordered
     ListSelection,
-    Repaint,     // the window must repaint; cell texts are asked for again
-    LabelEdit,   // a list view's in-place editor opened or closed
-    Scroll,      // a list box's horizontal extent
+    Repaint,    // the window must repaint; cell texts are asked for again
+    LabelEdit,  // a list view's in-place editor opened or closed
+    Scroll,     // a list box's horizontal extent
 };
 
 // A font as a dialog template or a control names it.
@@ -37,6 +37,7 @@ struct FontSpec {
 
 struct FileDialogRequest {
     bool save = false;
+    std::string title;          // lpstrTitle, or "Open" / "Save As"
     std::string initialName;    // from lpstrFile
     std::string filterName;     // "Recipe Files (.txt)"
     std::string filterPattern;  // "*.TXT"; matched without regard to case
@@ -76,9 +77,9 @@ void InstallDriver(Driver* driver);
 namespace input {
 void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 when the key types none
 void ChooseMenuItem(HWND window, UINT command);
-void CloseWindow(HWND window);        // the close box or the system menu's Close
+void CloseWindow(HWND window);  // the close box or the system menu's Close
 void ClickButton(HWND button);
-void FocusWindow(HWND window);        // the user clicked into a control
+void FocusWindow(HWND window);                      // the user clicked into a control
 void EditTextChanged(HWND edit, const char* text);  // a native editor changed the text
 void ClickListItem(HWND list, int item, int clickCount);
 void ClickListHeading(HWND list, int column);

@@ -21,13 +21,14 @@ public:
 
 struct Window {
     // identity
+    HWND handle = nullptr;
     std::string className;
     WNDPROC procedure = nullptr;
     HINSTANCE instance = nullptr;
     int controlId = 0;  // the child identifier, or the menu handle's number for a top-level window
     // hierarchy
-    Window* parent = nullptr;  // children only
-    Window* owner = nullptr;   // dialogs: the window disabled while they run
+    Window* parent = nullptr;       // children only
+    Window* owner = nullptr;        // dialogs: the window disabled while they run
     std::vector<Window*> children;  // creation order, which is a dialog's tab order
     // appearance
     DWORD style = 0;
@@ -39,6 +40,7 @@ struct Window {
     bool visible = false;
     bool enabled = true;
     bool destroyed = false;
+    bool needsPaint = false;  // invalidated and not yet painted
     // behaviour
     std::unique_ptr<ControlState> control;
     bool isDialog = false;
@@ -54,7 +56,9 @@ State* ControlOf(HWND window) {
 }
 
 // Built-in window classes ("BUTTON", "EDIT", "STATIC", "LISTBOX", WC_LISTVIEWA, the dialog class)
-// are registered by the core before the program runs.
+// are registered by the core before the program runs. A built-in control attaches its state on
+// WM_NCCREATE, so the state exists before the driver hears of the window (Driver::WindowCreated
+// comes between WM_NCCREATE and WM_CREATE).
 void RegisterBuiltinClass(const char* className, WNDPROC procedure);
 
 // Sends WM_NOTIFY to the control's parent with the header filled in (hwndFrom, idFrom, code).
@@ -73,5 +77,16 @@ constexpr UINT WMP_EDITCHANGED = 0x0304;   // edit: lParam the text a native edi
 constexpr UINT WMP_RESIZE = 0x0305;        // top-level window: wParam width, lParam height
 constexpr UINT WMP_FOCUS = 0x0306;         // the user clicked into this window
 constexpr UINT WMP_CHOOSEMENU = 0x0307;    // top-level window: wParam the command
+constexpr UINT WMP_CLOSE = 0x0308;         // the close box of a top-level window
+
+// True for the private messages that stand for a user's click or choice; they are dropped when
+// their window, or a window it sits in, is disabled by the time they are dispatched.
+constexpr bool IsUserAction(UINT message) {
+    return message == WMP_CLICKITEM || message == WMP_CLICKHEADING || message == WMP_CLICKBUTTON ||
+           message == WMP_FOCUS || message == WMP_CHOOSEMENU || message == WMP_CLOSE;
+}
+
+// True when the window and every window it sits in are enabled (a modal dialog disables its owner).
+bool AcceptsInput(HWND window);
 
 }  // namespace platform::core

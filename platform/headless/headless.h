@@ -6,10 +6,12 @@
 // own thread; the script and the program take turns, so at any moment exactly one of them runs and
 // everything the script reads is the state in which the program waits for input.
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/driver.h"
 #include "platform/win32.h"
 
 namespace headless {
@@ -28,21 +30,23 @@ public:
     void ClickListItem(int position);
     void DoubleClickListItem(int position);
     void ClickHeading(int column);
-    void ClickButton(int controlId);     // in the active dialog
-    void CloseActiveWindow();            // the close box of the active dialog, or of the main window
+    void ClickButton(int controlId);  // in the active dialog
+    void CloseActiveWindow();         // the close box of the active dialog, or of the main window
 
     // Modal requests the program is waiting on.
     bool MessageBoxShown() const;
     std::string MessageBoxText() const;
     std::string MessageBoxTitle() const;
+    std::vector<std::string> MessageBoxLog() const;  // the text of every message box shown so far
     void DismissMessageBox();
     bool FileDialogShown() const;
+    bool FileDialogIsSave() const;
     std::string FileDialogInitialName() const;
     void AnswerFileDialog(const std::string& typedName);  // as if typed into the name box and confirmed
     void CancelFileDialog();
 
     // What the user sees.
-    std::string Caption() const;                 // the main window's
+    std::string Caption() const;  // the main window's
     bool MenuItemGrayed(UINT command) const;
     std::vector<std::vector<std::string>> ListCells() const;  // every item's cells, in display order
     int ListSelectionMark() const;
@@ -60,7 +64,10 @@ public:
 // When the script returns while the program still runs, its main window is closed.
 int RunProgram(const std::function<void(Session&)>& script);
 
-// Fixed metrics: every character is this many pixels wide in every font.
+// Fixed metrics: every character is this many pixels wide in every font. The C library's
+// <climits> may define CHAR_WIDTH (bits in a char) as a macro; it is included above and the macro
+// dropped, so this name stays usable.
+#undef CHAR_WIDTH
 constexpr int CHAR_WIDTH = 7;
 constexpr int LINE_HEIGHT = 13;
 

@@ -1,0 +1,26 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The built-in dialog controls ("BUTTON", "EDIT", "STATIC", "LISTBOX"): their registration, and
+// what a driver reads to show them. Each reader returns the empty answer for a window that is not
+// that kind of control.
+
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+namespace platform::core {
+
+void RegisterButtonClass();
+void RegisterEditClass();
+void RegisterStaticClass();
+void RegisterListBoxClass();
+
+bool ButtonChecked(HWND button);
+HICON StaticIcon(HWND staticControl);  // the icon an SS_ICON static shows
+std::size_t EditLimit(HWND edit);      // the most characters the user may enter
+std::vector<std::string> ListBoxLines(HWND listBox);
+int ListBoxHorizontalExtent(HWND listBox);
+
+}  // namespace platform::core

@@ -1,0 +1,112 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// The LISTBOX class: lines appended (or placed in order with LBS_SORT, without regard to case),
+// read back, and a horizontal extent for the driver's scroll bar.
+//
+// Not done yet: selection of any kind (every list box behaves as LBS_NOSEL), LBN_ notifications,
+// inserting or deleting single lines, item data, owner drawing, multiple columns.
+
+#include <strings.h>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/controls/controls.h"
+#include "platform/core/window.h"
+
+namespace platform::core {
+
+namespace {
+
+struct ListBoxState : ControlState {
+    std::vector<std::string> lines;  // in display order
+    int horizontalExtent = 0;        // pixels the lines may be scrolled across
+};
+
+LRESULT AddLine(HWND listBox, ListBoxState& state, LPARAM lParam) {
+    const std::string line = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    auto position = state.lines.end();
+    if (FromHandle(listBox)->style & LBS_SORT) {
+        position = std::upper_bound(
+            state.lines.begin(), state.lines.end(), line,
+            [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+    }
+    const auto index = position - state.lines.begin();
+    state.lines.insert(position, line);
+    Changed(listBox, Change::ListItems);
+    return static_cast<LRESULT>(index);
+}
+
+LRESULT GetLine(const ListBoxState& state, WPARAM index, LPARAM lParam) {
+    char* buffer = reinterpret_cast<char*>(lParam);
+    if (index >= state.lines.size() || !buffer) {
+        return LB_ERR;
+    }
+    const std::string& line = state.lines[index];
+    std::memcpy(buffer, line.c_str(), line.size() + 1);
+    return static_cast<LRESULT>(line.size());
+}
+
+LRESULT LineLength(const ListBoxState& state, WPARAM index) {
+    return index < state.lines.size() ? static_cast<LRESULT>(state.lines[index].size()) : LB_ERR;
+}
+
+LRESULT Reset(HWND listBox, ListBoxState& state) {
+    state.lines.clear();
+    Changed(listBox, Change::ListItems);
+    return 0;
+}
+
+LRESULT SetExtent(HWND listBox, ListBoxState& state, WPARAM extent) {
+    state.horizontalExtent = static_cast<int>(extent);
+    Changed(listBox, Change::Scroll);
+    return 0;
+}
+
+LRESULT CALLBACK ListBoxProc(HWND listBox, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        FromHandle(listBox)->control = std::make_unique<ListBoxState>();
+        return DefWindowProcA(listBox, message, wParam, lParam);
+    }
+    ListBoxState* state = ControlOf<ListBoxState>(listBox);
+    if (!state) {
+        return DefWindowProcA(listBox, message, wParam, lParam);
+    }
+    switch (message) {
+        case LB_ADDSTRING:
+            return AddLine(listBox, *state, lParam);
+        case LB_GETCOUNT:
+            return static_cast<LRESULT>(state->lines.size());
+        case LB_GETTEXT:
+            return GetLine(*state, wParam, lParam);
+        case LB_GETTEXTLEN:
+            return LineLength(*state, wParam);
+        case LB_RESETCONTENT:
+            return Reset(listBox, *state);
+        case LB_SETHORIZONTALEXTENT:
+            return SetExtent(listBox, *state, wParam);
+        case LB_GETHORIZONTALEXTENT:
+            return state->horizontalExtent;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProcA(listBox, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterListBoxClass() {
+    RegisterBuiltinClass("LISTBOX", ListBoxProc);
+}
+
+std::vector<std::string> ListBoxLines(HWND listBox) {
+    ListBoxState* state = ControlOf<ListBoxState>(listBox);
+    return state ? state->lines : std::vector<std::string>{};
+}
+
+int ListBoxHorizontalExtent(HWND listBox) {
+    ListBoxState* state = ControlOf<ListBoxState>(listBox);
+    return state ? state->horizontalExtent : 0;
+}
+
+}  // namespace platform::core

@@ -1,0 +1,67 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// The STATIC class: a text label (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON). An icon
+// static names its icon group by number in its window name and loads it from its instance.
+//
+// Not done yet: bitmaps, frames and rectangles, SS_NOTIFY clicks, mnemonics moving the focus to
+// the next control.
+
+#include "platform/core/controls/controls.h"
+#include "platform/core/window.h"
+
+namespace platform::core {
+
+namespace {
+
+struct StaticState : ControlState {
+    HICON icon = nullptr;  // SS_ICON only
+};
+
+LRESULT Create(HWND control, const CREATESTRUCTA& create) {
+    auto state = std::make_unique<StaticState>();
+    if ((static_cast<DWORD>(create.style) & SS_TYPEMASK) == SS_ICON && create.lpszName) {
+        state->icon = LoadIconA(create.hInstance, create.lpszName);
+    }
+    FromHandle(control)->control = std::move(state);
+    return TRUE;
+}
+
+LRESULT SetIcon(HWND control, StaticState& state, WPARAM icon) {
+    HICON previous = state.icon;
+    state.icon = reinterpret_cast<HICON>(icon);
+    Changed(control, Change::Repaint);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT CALLBACK StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        return Create(control, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    }
+    StaticState* state = ControlOf<StaticState>(control);
+    if (!state) {
+        return DefWindowProcA(control, message, wParam, lParam);
+    }
+    switch (message) {
+        case STM_SETICON:
+            return SetIcon(control, *state, wParam);
+        case STM_GETICON:
+            return reinterpret_cast<LRESULT>(state->icon);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        default:
+            return DefWindowProcA(control, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterStaticClass() {
+    RegisterBuiltinClass("STATIC", StaticProc);
+}
+
+HICON StaticIcon(HWND control) {
+    StaticState* state = ControlOf<StaticState>(control);
+    return state ? state->icon : nullptr;
+}
+
+}  // namespace platform::core

@@ -1,0 +1,78 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// The input a driver feeds to the core, turned into posted messages.
+
+#include "platform/core/message_queue.h"
+#include "platform/core/window.h"
+
+namespace platform::input {
+
+using namespace platform::core;
+
+namespace {
+
+// Keys go to the window with the focus, or to the active window when no window has it.
+HWND KeyTarget() {
+    HWND focus = GetFocus();
+    return focus ? focus : GetActiveWindow();
+}
+
+void PostClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PostInput(window, WMP_FOCUS, 0, 0, ModNone);
+    PostInput(window, message, wParam, lParam, ModNone);
+}
+
+}  // namespace
+
+// A virtual key of 0 posts only the character: text typed that no key of its own stands for.
+void Key(UINT virtualKey, unsigned modifiers, char character) {
+    HWND target = KeyTarget();
+    if (!target || !AcceptsInput(target)) {
+        return;
+    }
+    const bool alt = (modifiers & ModAlt) != 0;
+    if (virtualKey != 0) {
+        PostInput(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1, modifiers);
+    }
+    if (character != '\0') {
+        PostInput(target, alt ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(character), 1, modifiers);
+    }
+}
+
+void ChooseMenuItem(HWND window, UINT command) {
+    PostInput(window, WMP_CHOOSEMENU, command, 0, ModNone);
+}
+
+void CloseWindow(HWND window) {
+    PostInput(window, WMP_CLOSE, 0, 0, ModNone);
+}
+
+void ClickButton(HWND button) {
+    PostClick(button, WMP_CLICKBUTTON, 0, 0);
+}
+
+void FocusWindow(HWND window) {
+    PostInput(window, WMP_FOCUS, 0, 0, ModNone);
+}
+
+void EditTextChanged(HWND edit, const char* text) {
+    PostWithText(edit, WMP_EDITCHANGED, 0, text ? text : "");
+}
+
+void ClickListItem(HWND list, int item, int clickCount) {
+    PostClick(list, WMP_CLICKITEM, static_cast<WPARAM>(item), clickCount);
+}
+
+void ClickListHeading(HWND list, int column) {
+    PostClick(list, WMP_CLICKHEADING, static_cast<WPARAM>(column), 0);
+}
+
+void EndLabelEdit(HWND list, const char* text) {
+    PostWithText(list, WMP_ENDLABELEDIT, 0, text);
+}
+
+void Resize(HWND window, int clientWidth, int clientHeight) {
+    PostInput(window, WMP_RESIZE, static_cast<WPARAM>(clientWidth), clientHeight, ModNone);
+}
+
+}  // namespace platform::input

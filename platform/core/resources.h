@@ -1,0 +1,28 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The program's resources behind the Load* functions, and the queries a driver needs to show
+// them: the images of an icon group, a dialog template, the arrow cursor.
+
+#include <span>
+
+#include "platform/resource.h"
+#include "platform/win32.h"
+
+namespace platform::core {
+
+// The instance handle bound to programResources that the layer hands to WinMain.
+HINSTANCE ProgramInstance();
+
+const res::Menu* FindMenuResource(WORD id);
+const res::DialogTemplate* FindDialogTemplate(LPCSTR name);
+const res::AcceleratorTable* AcceleratorTableOf(HACCEL table);
+
+// The images of the icon group a handle from LoadIconA names, in group order; empty for a handle
+// that names none.
+std::span<const res::IconImage> IconImages(HICON icon);
+
+// The standard arrow, the one cursor the layer knows.
+HCURSOR ArrowCursor();
+
+}  // namespace platform::core

@@ -1,0 +1,29 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// The core's one state record and the handle numbers.
+
+#include "platform/core/state.h"
+
+#include "platform/core/builtin_classes.h"
+
+namespace platform::core {
+
+namespace {
+std::uintptr_t nextHandleNumber = 0x10000;
+}
+
+CoreState& State() {
+    static CoreState state;
+    return state;
+}
+
+void ResetState() {
+    State() = CoreState{};
+    RegisterBuiltinClasses();
+}
+
+std::uintptr_t NewHandleNumber() {
+    return nextHandleNumber += 4;
+}
+
+}  // namespace platform::core

@@ -1,0 +1,91 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// Everything the core keeps for the running program, in one record, so that a new run of a
+// program (a test runs many) starts from a clean core. Only the core's own files include this.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/window.h"
+#include "platform/resource.h"
+
+namespace platform::core {
+
+struct WindowClass {
+    std::string name;
+    WNDPROC procedure = nullptr;
+    UINT style = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    WORD menuId = 0;  // the class menu, by resource number; 0 for none
+};
+
+struct QueuedMessage {
+    MSG message{};
+    unsigned modifiers = ModNone;       // the modifier keys held when the message was posted
+    std::unique_ptr<std::string> text;  // what lParam points at, for messages that carry a string
+};
+
+struct MenuInstance {
+    const res::Menu* resource = nullptr;
+    HWND window = nullptr;
+    std::unordered_map<UINT, UINT> states;  // MF_* flags by command; absent means enabled
+};
+
+struct DeviceContext {
+    HWND window = nullptr;
+    HGDIOBJ font = nullptr;  // null: the context's default font
+};
+
+struct CoreState {
+    // windows and classes
+    std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> windows;  // live windows by handle
+    std::vector<std::unique_ptr<Window>> retired;  // destroyed, freed once no procedure runs
+    std::vector<WindowClass> classes;
+    // messages
+    std::deque<QueuedMessage> queue;
+    std::vector<std::unique_ptr<std::string>> dispatchedTexts;  // kept until their message returns
+    bool quitPosted = false;
+    int quitCode = 0;
+    bool inputEnded = false;              // the driver said no input will come again
+    int procedureDepth = 0;               // window procedures running right now
+    unsigned currentModifiers = ModNone;  // as of the last message taken from the queue
+    DWORD messageTime = 0;
+    // focus and activation
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    std::vector<HWND> modalDialogs;  // innermost last
+    // menus, fonts and device contexts, by handle
+    std::unordered_map<std::uintptr_t, std::unique_ptr<MenuInstance>> menus;
+    std::unordered_map<std::uintptr_t, FontSpec> fonts;
+    std::unordered_map<std::uintptr_t, DeviceContext> deviceContexts;
+};
+
+CoreState& State();
+
+// Starts a clean core for a new program run and registers the built-in classes. Handle numbers
+// keep growing across runs, so a handle kept from an earlier run never names a new window.
+void ResetState();
+
+// A fresh handle number, never 0 and never below 0x10000 (so it is never mistaken for a resource
+// number).
+std::uintptr_t NewHandleNumber();
+
+template <typename Handle>
+Handle NewHandle() {
+    return reinterpret_cast<Handle>(NewHandleNumber());
+}
+
+inline std::uintptr_t HandleNumber(const void* handle) {
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+}  // namespace platform::core

@@ -1,0 +1,71 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The driver behind headless::RunProgram, and the baton the program and the script pass between
+// them: the program runs until it waits (for input, on a message box or on a file dialog), then
+// the script runs until it gives input or an answer. Only one of them runs at any moment.
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/driver.h"
+
+namespace headless {
+
+class HeadlessDriver : public platform::Driver {
+public:
+    enum class Waiting { Nothing, Input, MessageBox, FileDialog };
+
+    // The driver, as the program thread uses it.
+    void WindowCreated(HWND window) override;
+    SIZE MeasureText(const platform::FontSpec&, const char*, int length) override;
+    SIZE AverageCharSize(const platform::FontSpec&) override;
+    int MessageBox(const char* text, const char* caption, UINT type) override;
+    std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
+    bool WaitForInput() override;
+    void ProgramEnded();
+
+    // The script's side of the baton.
+    void WaitForProgram();  // until the program waits or has ended; aborts after a time limit
+    void GiveTurn();        // lets the program run on, then waits for it again
+    void EndScript();       // closes the main window and lets the program run to its end
+
+    Waiting WaitingFor() const { return waiting; }
+    bool HasEnded() const { return programEnded; }
+    HWND MainWindow() const { return mainWindow; }
+    const std::string& MessageBoxText() const { return boxText; }
+    const std::string& MessageBoxTitle() const { return boxTitle; }
+    const std::vector<std::string>& MessageBoxLog() const { return boxLog; }
+    const platform::FileDialogRequest& FileDialogRequest() const { return fileRequest; }
+    void SetFileDialogAnswer(std::optional<std::string> answer) { fileAnswer = std::move(answer); }
+    const std::vector<std::string>& Failures() const { return failures; }
+
+private:
+    void HandToScript(Waiting what);
+
+    // the baton
+    std::mutex mutex;
+    std::condition_variable turnChanged;
+    bool programTurn = true;
+    bool programEnded = false;
+    bool scriptEnded = false;
+    Waiting waiting = Waiting::Nothing;
+    // what the program shows
+    HWND mainWindow = nullptr;
+    std::string boxText;
+    std::string boxTitle;
+    std::vector<std::string> boxLog;  // every message box text, in order
+    platform::FileDialogRequest fileRequest;
+    std::optional<std::string> fileAnswer;
+    // what went wrong without a way to stop the program at once
+    std::vector<std::string> failures;
+};
+
+// The driver of the RunProgram call in progress; throws std::logic_error when there is none.
+HeadlessDriver& CurrentRun();
+void SetCurrentRun(HeadlessDriver* run);
+
+}  // namespace headless

@@ -1,0 +1,63 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// headless::RunProgram: the program's WinMain on its own thread, the script on the caller's.
+
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/program.h"
+
+namespace headless {
+
+namespace {
+
+std::string Describe(const std::vector<std::string>& failures) {
+    std::string text = "headless: the script left the program waiting:";
+    for (const std::string& failure : failures) {
+        text += "\n  " + failure;
+    }
+    return text;
+}
+
+}  // namespace
+
+int RunProgram(const std::function<void(Session&)>& script) {
+    HeadlessDriver driver;
+    platform::InstallDriver(&driver);
+    SetCurrentRun(&driver);
+
+    int exitCode = 0;
+    std::thread program([&driver, &exitCode] {
+        char name[] = "quillax";
+        char* arguments[] = {name, nullptr};
+        exitCode = platform::RunWinMain(1, arguments);
+        driver.ProgramEnded();
+    });
+    driver.WaitForProgram();
+
+    std::exception_ptr scriptError;
+    try {
+        Session session;
+        script(session);
+    } catch (...) {
+        scriptError = std::current_exception();
+    }
+    driver.EndScript();
+    program.join();
+
+    platform::ResetCore();
+    SetCurrentRun(nullptr);
+    platform::InstallDriver(nullptr);
+    if (scriptError) {
+        std::rethrow_exception(scriptError);
+    }
+    if (!driver.Failures().empty()) {
+        throw std::runtime_error(Describe(driver.Failures()));
+    }
+    return exitCode;
+}
+
+}  // namespace headless

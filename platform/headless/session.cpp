@@ -1,0 +1,275 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// The script's view of the program: input as a user gives it, and what a user would see.
+
+#include <strings.h>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/core/controls/controls.h"
+#include "platform/core/dialog.h"
+#include "platform/core/menu.h"
+#include "platform/core/window.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_driver.h"
+
+namespace headless {
+
+namespace {
+
+using Waiting = HeadlessDriver::Waiting;
+
+const char* Describe(Waiting waiting) {
+    switch (waiting) {
+        case Waiting::MessageBox:
+            return "a message box is shown";
+        case Waiting::FileDialog:
+            return "a file dialog is open";
+        default:
+            return "the program waits for input";
+    }
+}
+
+// Runs one piece of input and lets the program take it. Input while the program waits on a
+// modal box of the driver could not reach it, so it is a fault in the script.
+template <typename Give>
+void GiveInput(const char* what, Give give) {
+    HeadlessDriver& run = CurrentRun();
+    if (run.HasEnded()) {
+        return;
+    }
+    if (run.WaitingFor() != Waiting::Input) {
+        throw std::logic_error(std::string("headless: ") + what + " while " + Describe(run.WaitingFor()));
+    }
+    give();
+    run.GiveTurn();
+}
+
+void RequireWaiting(Waiting expected, const char* what) {
+    HeadlessDriver& run = CurrentRun();
+    if (run.WaitingFor() != expected) {
+        throw std::logic_error(std::string("headless: ") + what + ", but " +
+                               (run.HasEnded() ? "the program has ended" : Describe(run.WaitingFor())));
+    }
+}
+
+HWND FindListView(HWND window) {
+    platform::core::Window* record = platform::core::FromHandle(window);
+    if (!record) {
+        return nullptr;
+    }
+    if (strcasecmp(record->className.c_str(), WC_LISTVIEWA) == 0) {
+        return window;
+    }
+    for (platform::core::Window* child : record->children) {
+        if (HWND found = FindListView(child->handle)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+HWND MainList() {
+    HWND list = FindListView(CurrentRun().MainWindow());
+    if (!list) {
+        throw std::logic_error("headless: the main window has no list view");
+    }
+    return list;
+}
+
+HWND DialogControl(int controlId) {
+    HWND dialog = platform::core::ActiveModalDialog();
+    if (!dialog) {
+        throw std::logic_error("headless: no dialog is open");
+    }
+    HWND control = GetDlgItem(dialog, controlId);
+    if (!control) {
+        throw std::logic_error("headless: the dialog has no control " + std::to_string(controlId));
+    }
+    return control;
+}
+
+// The key a US keyboard types a character with; 0 for characters no key of their own stands for.
+UINT KeyFor(char character) {
+    const unsigned char c = static_cast<unsigned char>(character);
+    if (std::isalnum(c)) {
+        return static_cast<UINT>(std::toupper(c));
+    }
+    return character == ' ' ? VK_SPACE : 0;
+}
+
+int ColumnCount(HWND list) {
+    int count = 0;
+    for (;;) {
+        LVCOLUMNA column{};
+        column.mask = LVCF_WIDTH;
+        if (!SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(count),
+                          reinterpret_cast<LPARAM>(&column))) {
+            return count;
+        }
+        ++count;
+    }
+}
+
+std::string CellText(HWND list, int item, int column) {
+    char buffer[1024] = {};
+    LVITEMA cell{};
+    cell.iSubItem = column;
+    cell.pszText = buffer;
+    cell.cchTextMax = static_cast<int>(sizeof buffer);
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
+    return buffer;
+}
+
+}  // namespace
+
+void Session::PressKey(UINT virtualKey, unsigned modifiers, char character) {
+    GiveInput("PressKey", [&] { platform::input::Key(virtualKey, modifiers, character); });
+}
+
+void Session::Type(const std::string& text) {
+    for (char character : text) {
+        const bool upper = std::isupper(static_cast<unsigned char>(character)) != 0;
+        GiveInput("Type",
+                  [&] { platform::input::Key(KeyFor(character), upper ? ModShift : ModNone, character); });
+    }
+}
+
+void Session::ChooseMenuItem(UINT command) {
+    GiveInput("ChooseMenuItem", [&] { platform::input::ChooseMenuItem(CurrentRun().MainWindow(), command); });
+}
+
+void Session::ClickListItem(int position) {
+    GiveInput("ClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 1); });
+}
+
+void Session::DoubleClickListItem(int position) {
+    GiveInput("DoubleClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 2); });
+}
+
+void Session::ClickHeading(int column) {
+    GiveInput("ClickHeading", [&] { platform::input::ClickListHeading(MainList(), column); });
+}
+
+void Session::ClickButton(int controlId) {
+    GiveInput("ClickButton", [&] { platform::input::ClickButton(DialogControl(controlId)); });
+}
+
+void Session::CloseActiveWindow() {
+    GiveInput("CloseActiveWindow", [&] {
+        HWND dialog = platform::core::ActiveModalDialog();
+        platform::input::CloseWindow(dialog ? dialog : CurrentRun().MainWindow());
+    });
+}
+
+bool Session::MessageBoxShown() const {
+    return CurrentRun().WaitingFor() == Waiting::MessageBox;
+}
+
+std::string Session::MessageBoxText() const {
+    return MessageBoxShown() ? CurrentRun().MessageBoxText() : "";
+}
+
+std::string Session::MessageBoxTitle() const {
+    return MessageBoxShown() ? CurrentRun().MessageBoxTitle() : "";
+}
+
+std::vector<std::string> Session::MessageBoxLog() const {
+    return CurrentRun().MessageBoxLog();
+}
+
+void Session::DismissMessageBox() {
+    RequireWaiting(Waiting::MessageBox, "DismissMessageBox");
+    CurrentRun().GiveTurn();
+}
+
+bool Session::FileDialogShown() const {
+    return CurrentRun().WaitingFor() == Waiting::FileDialog;
+}
+
+bool Session::FileDialogIsSave() const {
+    return FileDialogShown() && CurrentRun().FileDialogRequest().save;
+}
+
+std::string Session::FileDialogInitialName() const {
+    return FileDialogShown() ? CurrentRun().FileDialogRequest().initialName : "";
+}
+
+void Session::AnswerFileDialog(const std::string& typedName) {
+    RequireWaiting(Waiting::FileDialog, "AnswerFileDialog");
+    CurrentRun().SetFileDialogAnswer(typedName);
+    CurrentRun().GiveTurn();
+}
+
+void Session::CancelFileDialog() {
+    RequireWaiting(Waiting::FileDialog, "CancelFileDialog");
+    CurrentRun().SetFileDialogAnswer(std::nullopt);
+    CurrentRun().GiveTurn();
+}
+
+std::string Session::Caption() const {
+    char buffer[1024] = {};
+    GetWindowTextA(CurrentRun().MainWindow(), buffer, static_cast<int>(sizeof buffer));
+    return buffer;
+}
+
+bool Session::MenuItemGrayed(UINT command) const {
+    return platform::core::CommandGrayed(GetMenu(CurrentRun().MainWindow()), command);
+}
+
+std::vector<std::vector<std::string>> Session::ListCells() const {
+    HWND list = MainList();
+    const int columns = ColumnCount(list);
+    const int items = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    std::vector<std::vector<std::string>> cells;
+    for (int item = 0; item < items; ++item) {
+        std::vector<std::string> row;
+        for (int column = 0; column < columns; ++column) {
+            row.push_back(CellText(list, item, column));
+        }
+        cells.push_back(std::move(row));
+    }
+    return cells;
+}
+
+int Session::ListSelectionMark() const {
+    return static_cast<int>(SendMessageA(MainList(), LVM_GETSELECTIONMARK, 0, 0));
+}
+
+bool Session::DialogOpen() const {
+    return platform::core::ActiveModalDialog() != nullptr;
+}
+
+std::string Session::DialogCaption() const {
+    char buffer[1024] = {};
+    GetWindowTextA(platform::core::ActiveModalDialog(), buffer, static_cast<int>(sizeof buffer));
+    return buffer;
+}
+
+std::string Session::ControlText(int controlId) const {
+    char buffer[1024] = {};
+    GetWindowTextA(DialogControl(controlId), buffer, static_cast<int>(sizeof buffer));
+    return buffer;
+}
+
+bool Session::ControlChecked(int controlId) const {
+    return platform::core::ButtonChecked(DialogControl(controlId));
+}
+
+int Session::FocusedControlId() const {
+    return GetDlgCtrlID(GetFocus());
+}
+
+std::vector<std::string> Session::ListBoxLines(int controlId) const {
+    return platform::core::ListBoxLines(DialogControl(controlId));
+}
+
+int Session::ListBoxHorizontalExtent(int controlId) const {
+    return platform::core::ListBoxHorizontalExtent(DialogControl(controlId));
+}
+
+bool Session::ProgramEnded() const {
+    return CurrentRun().HasEnded();
+}
+
+}  // namespace headless
