@@ -1,0 +1,19 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The list view's column messages: inserting a column and reading one back.
+//
+// Not done yet: deleting columns, changing a column after it was inserted, column images, the
+// heading's own sort arrows, and widths of LVSCW_AUTOSIZE.
+
+#include "platform/core/listview/state.h"
+
+namespace platform::core::listview {
+
+// Inserts at the given display position; a position past the end appends. Returns the position,
+// or -1 for a null record, a negative position, a null or callback heading, or a negative width.
+LRESULT InsertColumn(HWND list, ListViewState& state, WPARAM position, const LVCOLUMNA* request);
+LRESULT GetColumn(const ListViewState& state, WPARAM position, LVCOLUMNA* request);
+LRESULT GetColumnWidth(const ListViewState& state, WPARAM position);
+
+}  // namespace platform::core::listview

@@ -1,0 +1,149 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+// Clicks and keys. A click on an item that is not selected selects it; a click on the selected
+// item opens the label editor (LVS_EDITLABELS); the second click of a double-click activates.
+// Enter activates the selected item and F2 edits its label; the movement keys select and focus
+// the item they lead to.
+
+#include "platform/core/listview/input.h"
+
+#include <algorithm>
+
+#include "platform/core/listview/label_edit.h"
+#include "platform/core/listview/notifications.h"
+#include "platform/core/listview/selection.h"
+#include "platform/core/listview/state.h"
+
+namespace platform::core::listview {
+
+namespace {
+
+constexpr int ROW_PADDING = 4;  // pixels above and below a row's text, together
+
+// The item keys act on: the focused one, else the selected one; -1 when there is neither.
+int CurrentItem(const ListViewState& state) {
+    return state.focused != -1 ? state.focused : state.selected;
+}
+
+void Activate(HWND list, int item) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    if (!state || !state->HasItem(item)) {
+        return;
+    }
+    ReportActivation(list, item, state->items[static_cast<std::size_t>(item)].data, state->StateOf(item));
+}
+
+void DoubleClick(HWND list, int item) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    if (state->editItem == item) {
+        EndLabelEdit(list, nullptr);  // opened by this double-click's first click
+    }
+    state = ControlOf<ListViewState>(list);
+    if (!state || !state->HasItem(item)) {
+        return;
+    }
+    if (state->selected != item && !SelectItem(list, item)) {
+        return;
+    }
+    Activate(list, item);
+}
+
+bool IsMovementKey(WPARAM key) {
+    return key == VK_UP || key == VK_DOWN || key == VK_HOME || key == VK_END || key == VK_PRIOR ||
+           key == VK_NEXT;
+}
+
+// Where a movement key leads from the current item in a list that has items.
+int Destination(HWND list, const ListViewState& state, WPARAM key) {
+    const int current = CurrentItem(state);
+    const int last = state.ItemCount() - 1;
+    const int page = std::max(RowsPerPage(list) - 1, 1);
+    switch (key) {
+        case VK_UP:
+            return current == -1 ? 0 : std::max(current - 1, 0);
+        case VK_DOWN:
+            return current == -1 ? 0 : std::min(current + 1, last);
+        case VK_HOME:
+            return 0;
+        case VK_END:
+            return last;
+        case VK_PRIOR:
+            return current == -1 ? 0 : std::max(current - page, 0);
+        default:
+            return current == -1 ? 0 : std::min(current + page, last);
+    }
+}
+
+bool Move(HWND list, const ListViewState& state, WPARAM key) {
+    if (!IsMovementKey(key)) {
+        return false;
+    }
+    if (state.ItemCount() == 0) {
+        return true;
+    }
+    const int destination = Destination(list, state, key);
+    if (state.StateOf(destination) != (LVIS_SELECTED | LVIS_FOCUSED)) {
+        SelectItem(list, destination);
+    }
+    return true;
+}
+
+}  // namespace
+
+LRESULT ClickItem(HWND list, WPARAM item, LPARAM clickCount) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    const int position = static_cast<int>(static_cast<std::intptr_t>(item));
+    if (!state || !state->HasItem(position)) {
+        return 0;
+    }
+    if (clickCount >= 2) {
+        DoubleClick(list, position);
+    } else if (state->selected == position) {
+        BeginLabelEdit(list, position);
+    } else {
+        SelectItem(list, position);
+    }
+    return 0;
+}
+
+LRESULT ClickHeading(HWND list, WPARAM column) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    if (state && column < state->columns.size()) {
+        ReportColumnClick(list, static_cast<int>(column));
+    }
+    return 0;
+}
+
+// While the label editor is open the keys belong to it, so the list acts on none.
+bool KeyDown(HWND list, WPARAM virtualKey) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    if (!state || state->editItem != -1) {
+        return false;
+    }
+    switch (virtualKey) {
+        case VK_RETURN:
+            if (state->selected != -1) {
+                Activate(list, state->selected);
+            }
+            return true;
+        case VK_F2:
+            if (CurrentItem(*state) != -1) {
+                BeginLabelEdit(list, CurrentItem(*state));
+            }
+            return true;
+        default:
+            return Move(list, *state, virtualKey);
+    }
+}
+
+int RowsPerPage(HWND list) {
+    const Window* window = FromHandle(list);
+    if (!window) {
+        return 1;
+    }
+    const int rowHeight = std::max(CurrentDriver().AverageCharSize(window->font).cy + ROW_PADDING, 1);
+    const int height = window->rect.bottom - window->rect.top;
+    return std::max((height - rowHeight) / rowHeight, 1);
+}
+
+}  // namespace platform::core::listview

@@ -1,0 +1,24 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// What the user does to the list: clicks on items and headings that the driver posts, and the
+// keys that reach the focused list through the program's message loop.
+//
+// Not done yet: Space, Ctrl+Space, type-ahead search, Left and Right scrolling; clicks outside
+// the items (they change nothing); drag and drop; PageUp and PageDown move by the rows that fit
+// the list's height, not from the driver's scroll position.
+
+#include "platform/win32.h"
+
+namespace platform::core::listview {
+
+LRESULT ClickItem(HWND list, WPARAM item, LPARAM clickCount);
+LRESULT ClickHeading(HWND list, WPARAM column);
+
+// True when the list acted on the key; other keys go on to default processing.
+bool KeyDown(HWND list, WPARAM virtualKey);
+
+// The rows that fit below the heading in the list's height, at least 1.
+int RowsPerPage(HWND list);
+
+}  // namespace platform::core::listview

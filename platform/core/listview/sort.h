@@ -1,0 +1,14 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// LVM_SORTITEMS: reordering the items by the program's comparison of their item data.
+
+#include "platform/core/listview/state.h"
+
+namespace platform::core::listview {
+
+// A stable sort. The selection, the focus, the mark and an open editor stay on their items.
+// FALSE for a null comparison, or when the comparison changed the items while they were sorted.
+LRESULT SortItems(HWND list, WPARAM sortParameter, PFNLVCOMPARE compare);
+
+}  // namespace platform::core::listview
