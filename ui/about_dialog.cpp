@@ -1,0 +1,18 @@
+// Quillax. Licensed under the project's licence.
+
+// The About box's procedure: it only closes the box.
+
+#include "ui/about_dialog.h"
+
+#include "ui/dialog_close.h"
+
+INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_COMMAND:
+            return CloseOnOkOrCancel(dialog, LOWORD(wParam));
+        default:
+            return FALSE;
+    }
+}

@@ -1,0 +1,8 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// The About box: everything it shows comes from its template.
+
+#include "platform/win32.h"
+
+INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,47 @@
+// Quillax. Licensed under the project's licence.
+
+// The caption "Quillax - [name (changed)]" and the commands that cannot apply to the document.
+
+#include "ui/caption_and_commands.h"
+
+#include <cstring>
+
+#include "recipe/recipe_table.h"
+#include "recipe/undo_snapshot.h"
+#include "resources/resource_ids.h"
+#include "ui/selected_row.h"
+#include "ui/shell.h"
+
+namespace {
+
+// Appends as much of the text as fits, so a long file name shortens the caption instead of
+// running past the buffer.
+void AppendToCaption(const char* text) {
+    const std::size_t used = std::strlen(captionText);
+    std::strncat(captionText, text, sizeof captionText - used - 1);
+}
+
+void SetCommandGrayed(HMENU menu, int command, bool grayed) {
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (grayed ? MF_GRAYED : MF_ENABLED));
+}
+
+}  // namespace
+
+void UpdateCaptionAndCommands() {
+    HMENU menu = GetMenu(mainWindow);
+    LoadStringA(appInstance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
+    bool saveGrayed = true;
+    if (fileTitle[0] != '\0') {
+        AppendToCaption(" - [");
+        AppendToCaption(fileTitle);
+        AppendToCaption(isDirty != 0 ? " (changed)]" : "]");
+        saveGrayed = rowCount == 0;
+    }
+    SetCommandGrayed(menu, IDM_SAVE, saveGrayed);
+    SetWindowTextA(mainWindow, captionText);
+    SetCommandGrayed(menu, IDM_UNDO, undoAvailable == 0);
+    for (int command : {IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX}) {
+        SetCommandGrayed(menu, command, rowCount == 0);
+    }
+    SetCommandGrayed(menu, IDM_SHOWRECIPE, FindSelectedRow().rowIndex == -1);
+}

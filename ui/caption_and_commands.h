@@ -1,0 +1,6 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// Brings the main window's caption and the gray states of its menu commands into line with the
+// document and the list's selection. Holds no state; recomputes everything on each call.
+void UpdateCaptionAndCommands();

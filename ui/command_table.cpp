@@ -1,0 +1,84 @@
+// Quillax. Licensed under the project's licence.
+
+// The command table: every command number of the menu with the handler that carries it out.
+// Menu items and accelerators arrive here alike.
+
+#include "ui/command_table.h"
+
+#include "recipe/recipe_file.h"
+#include "resources/resource_ids.h"
+#include "ui/about_dialog.h"
+#include "ui/caption_and_commands.h"
+#include "ui/edit_row_dialog.h"
+#include "ui/file_commands.h"
+#include "ui/row_commands.h"
+#include "ui/selected_row.h"
+#include "ui/shell.h"
+#include "ui/show_recipe_dialog.h"
+#include "ui/user_message.h"
+
+namespace {
+
+void ShowAbout() {
+    RunDialog(IDD_ABOUT, AboutDlgProc);
+}
+
+void Exit() {
+    DestroyWindow(mainWindow);
+}
+
+void Save() {
+    SaveRecipeFile(ListDisplayOrder());
+    UpdateCaptionAndCommands();
+}
+
+void SaveAs() {
+    SaveRecipeFileAs();
+    UpdateCaptionAndCommands();
+}
+
+void Open() {
+    OpenRecipeFile();
+    UpdateCaptionAndCommands();
+}
+
+void EditRow() {
+    RunDialog(IDD_EDITROW, EditRowDlgProc);
+}
+
+void ShowRecipe() {
+    RunDialog(IDD_SHOWRECIPE, ShowRecipeDlgProc);
+}
+
+struct CommandEntry {
+    int command;
+    void (*run)();
+};
+
+constexpr CommandEntry commandTable[] = {
+    {IDM_ABOUT, ShowAbout},
+    {IDM_EXIT, Exit},
+    {IDM_NEW, NewRecipeTable},
+    {IDM_SAVE, Save},
+    {IDM_SAVEAS, SaveAs},
+    {IDM_OPEN, Open},
+    {IDM_EDITROW, EditRow},
+    {IDM_SHOWRECIPE, ShowRecipe},
+    {IDM_DELETEROW, DeleteRowCommand},
+    {IDM_UNDO, UndoCommand},
+    {IDM_REINDEX, ReindexCommand},
+    {IDM_INSERTROW, InsertRowCommand},
+};
+
+}  // namespace
+
+bool RunCommand(WORD command) {
+    for (const CommandEntry& entry : commandTable) {
+        if (entry.command == command) {
+            entry.run();
+            ShowHeldReport();
+            return true;
+        }
+    }
+    return false;
+}

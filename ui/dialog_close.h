@@ -1,0 +1,10 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// How the Show Recipe and About dialogs close: OK or Enter end them with IDOK, Esc and the close
+// box with IDCANCEL.
+
+#include "platform/win32.h"
+
+// Ends the dialog with the command when it is IDOK or IDCANCEL; FALSE for any other command.
+BOOL CloseOnOkOrCancel(HWND dialog, WORD command);

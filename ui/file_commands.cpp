@@ -1,0 +1,69 @@
+// Quillax. Licensed under the project's licence.
+
+// The File menu's document commands. The dialogs write the chosen name straight into the
+// document's own filePath and fileTitle.
+
+#include "ui/file_commands.h"
+
+#include "platform/win32.h"
+#include "recipe/recipe_file.h"
+#include "recipe/recipe_table.h"
+#include "recipe/undo_snapshot.h"
+#include "ui/caption_and_commands.h"
+#include "ui/recipe_list.h"
+#include "ui/selected_row.h"
+#include "ui/user_message.h"
+
+namespace {
+
+constexpr char RECIPE_FILE_FILTER[] = "Recipe Files (.txt)\0*.TXT\0";
+
+OPENFILENAMEA RecipeFileDialogRecord() {
+    OPENFILENAMEA record{};
+    record.lStructSize = 76;
+    record.lpstrFilter = RECIPE_FILE_FILTER;
+    record.nFilterIndex = 1;
+    record.lpstrFile = filePath;
+    record.nMaxFile = PATH_BUFFER_BYTES;
+    record.lpstrFileTitle = fileTitle;
+    record.nMaxFileTitle = PATH_BUFFER_BYTES;
+    record.Flags = OFN_PATHMUSTEXIST;
+    record.lpstrDefExt = "TXT";
+    return record;
+}
+
+}  // namespace
+
+void NewRecipeTable() {
+    TakeUndoSnapshot();
+    rowCount = 0;
+    SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
+    UpdateCaptionAndCommands();
+}
+
+bool OpenRecipeFile() {
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
+    OPENFILENAMEA record = RecipeFileDialogRecord();
+    if (GetOpenFileNameA(&record) == 0) {
+        ShowUserMessage("GetOpenFileName failed!");
+        return false;
+    }
+    if (!LoadRecipeFile(filePath)) {
+        // The table is empty now; the list must not keep items for rows that are gone.
+        FillRecipeList();
+        ShowUserMessage("Failed to open recipe file");
+        return false;
+    }
+    FillRecipeList();
+    return true;
+}
+
+bool SaveRecipeFileAs() {
+    OPENFILENAMEA record = RecipeFileDialogRecord();
+    if (GetSaveFileNameA(&record) == 0) {
+        ShowUserMessage("GetSaveFileName failed!");
+        return false;
+    }
+    return SaveRecipeFile(ListDisplayOrder());
+}

@@ -1,0 +1,14 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// New, Open and Save As: the document commands that join the recipe file to the file dialogs and
+// keep the list in step with the table. Save is the recipe writer's own, given the list's order.
+
+// Empties the table (Undo can bring it back); keeps the file name and the changed flag.
+void NewRecipeTable();
+
+// True when a file was read and its rows put into the list.
+bool OpenRecipeFile();
+
+// True when the file was written under the name chosen in the dialog.
+bool SaveRecipeFileAs();

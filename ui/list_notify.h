@@ -1,0 +1,9 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// The recipe list's notifications to the main window: cell texts, activation, heading clicks and
+// selection changes.
+
+#include "platform/win32.h"
+
+LRESULT HandleListNotify(HWND window, UINT message, WPARAM controlId, LPARAM notification);

@@ -1,0 +1,20 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// Sorting the recipe list by a column. Only the view is reordered; the table keeps its order.
+
+#include "platform/win32.h"
+#include "ui/recipe_list.h"
+
+// One direction per column, flipped by every click on its heading and never reset. The first
+// click sorts ascending (sellable rows first for the last column).
+extern bool SortState[RECIPE_COLUMN_COUNT];
+
+// -1, 0 or +1: the names compared byte by byte as unsigned values, with A to Z folded to a to z.
+int CompareNamesNoCase(const char* first, const char* second);
+
+// The list's comparison: the two item references and the column as the sort parameter.
+int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM column);
+
+// A click on a column heading of the list: flips the column's direction and sorts by it.
+void SortByColumn(HWND list, int column);

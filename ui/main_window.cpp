@@ -1,0 +1,65 @@
+// Quillax. Licensed under the project's licence.
+
+// The main window's procedure: it only unpacks each message and hands it to a named handler.
+
+#include "ui/command_table.h"
+#include "ui/list_notify.h"
+#include "ui/recipe_list.h"
+#include "ui/shell.h"
+#include "ui/user_message.h"
+
+namespace {
+
+LRESULT OnCreate(HWND window) {
+    if (CreateRecipeList(window) == nullptr) {
+        ShowUserMessage("Listview not created!");
+    }
+    return 0;
+}
+
+LRESULT OnSize(int clientWidth, int clientHeight) {
+    if (recipeList != nullptr) {
+        MoveWindow(recipeList, 0, 0, clientWidth, clientHeight, TRUE);
+    }
+    return 0;
+}
+
+LRESULT OnPaint(HWND window) {
+    PAINTSTRUCT paint{};
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (RunCommand(LOWORD(wParam))) {
+        return 0;
+    }
+    return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+}
+
+LRESULT OnDestroy() {
+    PostQuitMessage(0);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_SIZE:
+            return OnSize(LOWORD(static_cast<WPARAM>(lParam)), HIWORD(static_cast<WPARAM>(lParam)));
+        case WM_PAINT:
+            return OnPaint(window);
+        case WM_NOTIFY:
+            return HandleListNotify(window, message, wParam, lParam);
+        case WM_COMMAND:
+            return OnCommand(window, wParam, lParam);
+        case WM_DESTROY:
+            return OnDestroy();
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

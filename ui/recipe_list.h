@@ -1,0 +1,26 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// The recipe list: a report list view over the main window's client area, one item per table row.
+// Items hold no text, only a reference to their row's slot; every cell is asked for on paint.
+
+#include "platform/win32.h"
+
+constexpr int RECIPE_LIST_ID = 8000;
+constexpr int RECIPE_COLUMN_COUNT = 7;
+
+// The list's window; null when it could not be created.
+extern HWND recipeList;
+
+// Creates the list with its seven columns over the parent's client area. Returns null when the
+// window was not created or a column was refused (recipeList then still holds any window made).
+HWND CreateRecipeList(HWND parent);
+
+// Replaces every item with one per table row, in table order, none selected.
+void FillRecipeList();
+
+// Inserts the item that shows table row rowIndex at a list position; false when the list refused it.
+bool InsertRowItem(int listPosition, int rowIndex);
+
+// Makes the whole list repaint from the table when it next paints.
+void RedrawRecipeList();

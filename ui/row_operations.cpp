@@ -1,0 +1,78 @@
+// Quillax. Licensed under the project's licence.
+
+// Inserting and deleting one row in the table and in the list, which then shows table order.
+
+#include <cstring>
+
+#include "recipe/recipe_table.h"
+#include "ui/recipe_list.h"
+#include "ui/row_commands.h"
+#include "ui/row_reference.h"
+#include "ui/selected_row.h"
+
+namespace {
+
+void SetName(char (&field)[NAME_FIELD_BYTES], const char* name) {
+    std::memset(field, 0, sizeof field);
+    std::strcpy(field, name);
+}
+
+void FillDefaultRow(RecipeRow& row) {
+    SetName(row.useItem, "Flour");
+    row.useIndex = 0;
+    SetName(row.onItem, "Water");
+    row.onIndex = 0;
+    SetName(row.toProduce, "Dough");
+    row.sellable = 0;
+}
+
+}  // namespace
+
+void InsertDefaultRow() {
+    const SelectedRow selected = FindSelectedRow();
+    int rowIndex = rowCount;
+    int listPosition = rowCount;
+    if (selected.rowIndex != -1) {
+        rowIndex = selected.rowIndex;
+        listPosition = selected.listPosition;
+        std::memmove(&recipeTable[rowIndex + 1], &recipeTable[rowIndex],
+                     sizeof(RecipeRow) * static_cast<std::size_t>(rowCount - rowIndex));
+    }
+    InsertRowItem(listPosition, rowIndex);
+    FillDefaultRow(recipeTable[rowIndex]);
+    rowCount += 1;
+    ReindexRecipes();
+    RepointListItems();
+    isDirty = 1;
+}
+
+void DeleteSelectedRow() {
+    if (rowCount == 0) {
+        return;
+    }
+    const SelectedRow selected = FindSelectedRow();
+    if (selected.rowIndex == -1) {
+        return;
+    }
+    SendMessageA(recipeList, LVM_DELETEITEM, static_cast<WPARAM>(selected.listPosition), 0);
+    const int rowsAfter = rowCount - 1 - selected.rowIndex;
+    if (rowsAfter > 0) {
+        std::memmove(&recipeTable[selected.rowIndex], &recipeTable[selected.rowIndex + 1],
+                     sizeof(RecipeRow) * static_cast<std::size_t>(rowsAfter));
+    }
+    rowCount -= 1;
+    ReindexRecipes();
+    RepointListItems();
+    isDirty = 1;
+}
+
+void RepointListItems() {
+    for (int position = 0; position < rowCount; ++position) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = position;
+        item.iSubItem = 0;
+        item.lParam = ReferenceToSlot(position);
+        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+}

@@ -1,0 +1,17 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// The one way the editor tells the user of a failure or a refusal. The main window stays enabled
+// behind a message box, so a box is shown only once the table, the list, the caption and the
+// command states agree.
+
+// Brings the caption and the command states up to date, then shows the text in a box with no
+// owner, no caption and an OK button; returns once the user has closed it.
+void ShowUserMessage(const char* text);
+
+// The recipe data's report hook. A report arrives in the middle of a command, before the list has
+// caught up with the table, so it is held until the command's steps are done.
+void HoldReport(const char* text);
+
+// Shows the held report, if there is one; every command ends with this.
+void ShowHeldReport();

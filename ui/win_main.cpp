@@ -1,0 +1,79 @@
+// Quillax. Licensed under the project's licence.
+
+// Start-up, the main window class and the one message loop.
+
+#include "recipe/hooks.h"
+#include "recipe/recipe_table.h"
+#include "resources/resource_ids.h"
+#include "ui/caption_and_commands.h"
+#include "ui/recipe_list.h"
+#include "ui/shell.h"
+#include "ui/user_message.h"
+
+HINSTANCE appInstance;
+HWND mainWindow;
+char captionText[TEXT_BUFFER_BYTES];
+char windowClassName[TEXT_BUFFER_BYTES];
+
+namespace {
+
+int RunMessageLoop(HACCEL accelerators) {
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateAcceleratorA(mainWindow, accelerators, &message) == 0) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+void RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = 48;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = MainWndProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAINICON));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(COLOR_WINDOW + 1));
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAIN);
+    windowClass.lpszClassName = windowClassName;
+    windowClass.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SMALLICON));
+    RegisterClassExA(&windowClass);
+}
+
+BOOL CreateMainWindow(HINSTANCE instance, int showCommand) {
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
+    appInstance = instance;
+    HWND window = CreateWindowExA(0, windowClassName, captionText, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                                  CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    mainWindow = window;
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    return TRUE;
+}
+
+void RunDialog(int dialogId, DLGPROC procedure) {
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(dialogId), mainWindow, procedure, 0);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    InstallListRebuildHook(FillRecipeList);
+    InstallReportHook(HoldReport);
+    LoadStringA(instance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
+    LoadStringA(instance, IDS_WINDOWCLASS, windowClassName, TEXT_BUFFER_BYTES);
+    RegisterMainWindowClass(instance);
+    if (CreateMainWindow(instance, showCommand) == FALSE) {
+        return 0;
+    }
+    HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_MAIN));
+    UpdateCaptionAndCommands();
+    return RunMessageLoop(accelerators);
+}
