@@ -68,7 +68,7 @@ struct DialogTemplate {
 struct IconImage {
     int width;
     int height;
-    int bitsPerPixel;                    // 4 (16 colours) or 8 (256 colours)
+    int bitsPerPixel;                        // 4 (16 colours) or 8 (256 colours)
     std::span<const std::uint32_t> palette;  // 0xRRGGBB, 1 << bitsPerPixel entries
     std::span<const std::uint8_t> pixels;    // one palette index per pixel, rows top to bottom
     std::span<const std::uint8_t> mask;      // one byte per pixel: 1 transparent, 0 opaque

@@ -8,6 +8,7 @@
 
 #include "platform/core/controls/controls.h"
 #include "platform/core/dialog.h"
+#include "platform/core/listview/listview.h"
 #include "platform/core/menu.h"
 #include "platform/core/window.h"
 #include "platform/headless/headless.h"
@@ -96,29 +97,6 @@ UINT KeyFor(char character) {
         return static_cast<UINT>(std::toupper(c));
     }
     return character == ' ' ? VK_SPACE : 0;
-}
-
-int ColumnCount(HWND list) {
-    int count = 0;
-    for (;;) {
-        LVCOLUMNA column{};
-        column.mask = LVCF_WIDTH;
-        if (!SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(count),
-                          reinterpret_cast<LPARAM>(&column))) {
-            return count;
-        }
-        ++count;
-    }
-}
-
-std::string CellText(HWND list, int item, int column) {
-    char buffer[1024] = {};
-    LVITEMA cell{};
-    cell.iSubItem = column;
-    cell.pszText = buffer;
-    cell.cchTextMax = static_cast<int>(sizeof buffer);
-    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
-    return buffer;
 }
 
 }  // namespace
@@ -218,14 +196,15 @@ bool Session::MenuItemGrayed(UINT command) const {
 }
 
 std::vector<std::vector<std::string>> Session::ListCells() const {
+    namespace listview = platform::core::listview;
     HWND list = MainList();
-    const int columns = ColumnCount(list);
-    const int items = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int columns = listview::ColumnCount(list);
+    const int items = listview::ItemCount(list);
     std::vector<std::vector<std::string>> cells;
     for (int item = 0; item < items; ++item) {
         std::vector<std::string> row;
         for (int column = 0; column < columns; ++column) {
-            row.push_back(CellText(list, item, column));
+            row.push_back(listview::CellText(list, item, column));
         }
         cells.push_back(std::move(row));
     }
@@ -233,7 +212,7 @@ std::vector<std::vector<std::string>> Session::ListCells() const {
 }
 
 int Session::ListSelectionMark() const {
-    return static_cast<int>(SendMessageA(MainList(), LVM_GETSELECTIONMARK, 0, 0));
+    return platform::core::listview::SelectionMark(MainList());
 }
 
 bool Session::DialogOpen() const {

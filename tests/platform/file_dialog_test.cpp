@@ -1,0 +1,116 @@
+// Quillax. Licensed under the project's licence.
+
+// The open and save dialogs: the record they fill, the default extension, the folder check,
+// and the filter pattern.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/file_dialog.h"
+#include "tests/platform/platform_fixture.h"
+
+namespace platform_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char FILTER[] = "Recipe Files (.txt)\0*.TXT\0";
+
+class FileDialogTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("quillax-file-dialog-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "existing.txt") << "x";
+        record.lStructSize = 76;
+        record.lpstrFilter = FILTER;
+        record.nFilterIndex = 1;
+        record.lpstrFile = path;
+        record.nMaxFile = sizeof path;
+        record.lpstrFileTitle = title;
+        record.nMaxFileTitle = sizeof title;
+        record.Flags = OFN_PATHMUSTEXIST;
+        record.lpstrDefExt = "TXT";
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        PlatformTest::TearDown();
+    }
+
+    fs::path folder;
+    char path[512] = {};
+    char title[512] = {};
+    OPENFILENAMEA record{};
+};
+
+TEST_F(FileDialogTest, ChosenNameFillsTheFullPathAndTheTitle) {
+    const struct {
+        const char* typed;
+        const char* expectedName;
+    } cases[] = {
+        {"new", "new.TXT"},                // no extension: the default one is added
+        {"existing.txt", "existing.txt"},  // an extension of its own is kept
+        {"sub/../notes.md", "notes.md"},   // the path is made plain
+    };
+    for (const auto& typed : cases) {
+        SCOPED_TRACE(typed.typed);
+        driver.fileAnswers.push_back((folder / typed.typed).string());
+        ASSERT_TRUE(GetSaveFileNameA(&record));
+        const std::string full = (folder / typed.expectedName).string();
+        EXPECT_EQ(std::string(path), full);
+        EXPECT_EQ(std::string(title), typed.expectedName);
+        EXPECT_EQ(std::string(path + record.nFileOffset), typed.expectedName);
+    }
+    EXPECT_TRUE(driver.messageBoxes.empty());
+}
+
+TEST_F(FileDialogTest, DriverIsGivenTheInitialNameAndTheChosenFilter) {
+    const std::string initial = (folder / "existing.txt").string();
+    initial.copy(path, initial.size());
+    EXPECT_FALSE(GetOpenFileNameA(&record));  // the user cancels
+    ASSERT_EQ(driver.fileRequests.size(), 1u);
+    EXPECT_EQ(driver.fileRequests[0].initialName, initial);
+    EXPECT_EQ(driver.fileRequests[0].filterName, "Recipe Files (.txt)");
+    EXPECT_EQ(driver.fileRequests[0].filterPattern, "*.TXT");
+    EXPECT_FALSE(driver.fileRequests[0].save);
+}
+
+TEST_F(FileDialogTest, OpenAcceptsAMissingFileButNotAMissingFolder) {
+    driver.fileAnswers.push_back((folder / "missing-folder" / "a.txt").string());
+    driver.fileAnswers.push_back((folder / "missing.txt").string());
+    ASSERT_TRUE(GetOpenFileNameA(&record));
+    EXPECT_EQ(std::string(path), (folder / "missing.txt").string());
+    ASSERT_EQ(driver.messageBoxes.size(), 1u);  // the refusal, and the dialog asked again
+    EXPECT_NE(driver.messageBoxes[0].find("The folder does not exist"), std::string::npos);
+    EXPECT_EQ(driver.fileRequests.size(), 2u);
+}
+
+TEST_F(FileDialogTest, PathTooLongForTheBufferFailsInsteadOfBeingCut) {
+    record.nMaxFile = 8;
+    driver.fileAnswers.push_back((folder / "existing.txt").string());
+    EXPECT_FALSE(GetSaveFileNameA(&record));
+}
+
+TEST_F(FileDialogTest, PatternMatchesWithoutRegardToCase) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.TXT", "recipes.txt", true}, {"*.TXT", "RECIPES.TXT", true}, {"*.TXT", "recipes.txt.bak", false},
+        {"*.TXT", "txt", false},        {"*.md;*.TXT", "a.Txt", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::core::MatchesFilterPattern(c.pattern, c.name), c.matches)
+            << c.pattern << " " << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace platform_test
