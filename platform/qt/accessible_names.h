@@ -1,0 +1,16 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// Names for screen readers on controls that carry no text of their own: an edit box is named by
+// the label beside it, anything else unnamed by its window's caption.
+
+#include "platform/core/window.h"
+
+namespace platform::qt {
+
+class QtDriver;
+
+// Called when a top-level window is shown, once all of its controls exist.
+void NameUnlabelledControls(const core::Window& topLevel, const QtDriver& driver);
+
+}  // namespace platform::qt

@@ -1,0 +1,26 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/application.h"
+
+#include "platform/program.h"
+
+namespace platform::qt {
+
+Application::Application(char* programName)
+    : arguments{programName, nullptr}, application(argumentCount, arguments) {
+    QApplication::setApplicationName(QStringLiteral("Quillax"));
+    // The desktop entry names the program on Wayland, where it also gives the window its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillax.Quillax"));
+    // Windows live as long as the program keeps them; closing one is the program's decision.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [this] { driver.Pump().Quit(); });
+}
+
+int Application::Run() {
+    InstallDriver(&driver);
+    const int exitCode = RunWinMain(1, arguments);
+    InstallDriver(nullptr);
+    return exitCode;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,75 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/button_control.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "platform/core/controls/controls.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/mnemonics.h"
+
+namespace platform::qt {
+namespace {
+
+// The core toggles the box; the widget waits to be told.
+class CoreCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+bool IsCheckBox(DWORD style) {
+    const DWORD kind = style & BS_TYPEMASK;
+    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
+}
+
+}  // namespace
+
+ButtonControl::ButtonControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    const core::Window* record = Record();
+    const DWORD style = record ? record->style : 0;
+    if (IsCheckBox(style)) {
+        button = new CoreCheckBox(parent);
+    } else {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        button = push;
+    }
+    if (record) {
+        button->setFont(FontOf(record->font));
+    }
+    button->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [handle] { feed::ClickButton(handle); });
+    Adopt(button);
+    Update(Change::Text);
+    Update(Change::Check);
+}
+
+void ButtonControl::Update(Change what) {
+    const core::Window* record = Record();
+    if (!record) {
+        return;
+    }
+    switch (what) {
+        case Change::Text: {
+            const QString text = FromAnsi(record->text);
+            button->setText(text);
+            button->setAccessibleName(WithoutMnemonicMarks(text));
+            break;
+        }
+        case Change::Check:
+            button->setChecked(core::ButtonChecked(handle));
+            break;
+        default:
+            NativeWindow::Update(what);
+            break;
+    }
+}
+
+}  // namespace platform::qt

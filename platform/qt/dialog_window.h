@@ -1,0 +1,19 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// A dialog box: a window of its own above its owner, modal to it while it is shown, with the
+// template's controls placed in its client area. Its close box goes to the core, which turns it
+// into IDCANCEL.
+
+#include "platform/qt/native_window.h"
+
+namespace platform::qt {
+
+class DialogWindow : public NativeWindow {
+public:
+    DialogWindow(HWND handle, QWidget* owner);
+
+    void Update(Change what) override;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,88 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/edit_control.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QLineEdit>
+
+#include "platform/core/controls/controls.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/fonts.h"
+
+namespace platform::qt {
+
+EditControl::EditControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    line = new QLineEdit(parent);
+    if (const core::Window* record = Record()) {
+        line->setFont(FontOf(record->font));
+        line->setFrame((record->style & WS_BORDER) != 0);
+    }
+    line->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(line, &QLineEdit::textEdited, line,
+                     [handle](const QString& text) { feed::EditTextChanged(handle, ToAnsi(text).c_str()); });
+    QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { ReportSelection(); });
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { ReportSelection(); });
+    Adopt(line);
+    ShowText();
+}
+
+void EditControl::Update(Change what) {
+    if (what == Change::Text) {
+        ShowText();
+        return;
+    }
+    NativeWindow::Update(what);
+}
+
+void EditControl::Settle() {
+    ShowSelection();
+}
+
+void EditControl::ShowText() {
+    const core::Window* record = Record();
+    if (!record) {
+        return;
+    }
+    showing = true;
+    const std::size_t limit = core::EditLimit(handle);
+    line->setMaxLength(static_cast<int>(std::min<std::size_t>(limit, std::numeric_limits<int>::max())));
+    const QString text = FromAnsi(record->text);
+    if (line->text() != text) {
+        line->setText(text);
+    }
+    showing = false;
+    ShowSelection();
+}
+
+void EditControl::ShowSelection() {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    showing = true;
+    if (start == end) {
+        line->setCursorPosition(static_cast<int>(end));
+    } else {
+        line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    }
+    showing = false;
+}
+
+// A caret the user placed with the mouse, or a selection made by dragging, becomes the core's,
+// so the next key acts where the user sees the caret.
+void EditControl::ReportSelection() {
+    if (showing) {
+        return;
+    }
+    const int caret = line->cursorPosition();
+    int anchor = caret;
+    if (line->hasSelectedText()) {
+        const int start = line->selectionStart();
+        anchor = caret == start ? start + static_cast<int>(line->selectedText().size()) : start;
+    }
+    SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
+}
+
+}  // namespace platform::qt

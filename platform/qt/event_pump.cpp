@@ -1,0 +1,28 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/event_pump.h"
+
+#include <QEventLoop>
+
+namespace platform::qt {
+
+void EventPump::RunUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    while (!quitting && !done()) {
+        if (!idleHook || inIdleHook) {
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+            continue;
+        }
+        // Drain everything that is ready, repaints included, so the hook sees a settled screen.
+        while (loop.processEvents(QEventLoop::AllEvents) && !done()) {
+        }
+        if (quitting || done()) {
+            return;
+        }
+        inIdleHook = true;
+        idleHook();
+        inIdleHook = false;
+    }
+}
+
+}  // namespace platform::qt

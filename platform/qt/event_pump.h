@@ -1,0 +1,27 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// Runs Qt's event loop while the program waits: for input in GetMessageA, and for the answer of a
+// message box or a file dialog. Whenever Qt has nothing more to do, the idle hook runs, if one is
+// set; tests drive the program from it, at the moments a user could act.
+
+#include <functional>
+
+namespace platform::qt {
+
+class EventPump {
+public:
+    // Processes Qt events until the condition holds or the application is quitting.
+    void RunUntil(const std::function<bool()>& done);
+
+    void SetIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
+    bool Quitting() const { return quitting; }
+    void Quit() { quitting = true; }
+
+private:
+    std::function<void()> idleHook;
+    bool inIdleHook = false;
+    bool quitting = false;
+};
+
+}  // namespace platform::qt

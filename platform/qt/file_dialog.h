@@ -1,0 +1,24 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The open and save dialogs: Qt's file dialog (the desktop's own where it offers one) with the
+// program's one filter, matching names without regard to case, and no question before an existing
+// file is replaced. The answer is the chosen path in the file system's encoding.
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "platform/driver.h"
+#include "platform/qt/event_pump.h"
+
+namespace platform::qt {
+
+// "*.TXT" becomes "*.[tT][xX][tT]": file dialogs match patterns with case, the program's
+// patterns are meant without.
+QString CaseInsensitivePattern(const std::string& pattern);
+
+std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogRequest& request);
+
+}  // namespace platform::qt

@@ -1,0 +1,41 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/fonts.h"
+
+#include <cmath>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include "platform/qt/ansi_text.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr int TEMPLATE_POINTS = 8;  // the size every template and the default font are drawn for
+
+}  // namespace
+
+QFont FontOf(const FontSpec& spec) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (spec.pointSize > 0 && spec.pointSize != TEMPLATE_POINTS && font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * spec.pointSize / TEMPLATE_POINTS);
+    }
+    return font;
+}
+
+SIZE MeasureTextIn(const FontSpec& spec, const char* text, int length) {
+    const QFontMetrics metrics(FontOf(spec));
+    const QString shown =
+        text && length > 0 ? FromAnsi(std::string_view(text, static_cast<size_t>(length))) : QString();
+    return {metrics.horizontalAdvance(shown), metrics.height()};
+}
+
+SIZE AverageCharSizeOf(const FontSpec& spec) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetricsF metrics(FontOf(spec));
+    const double average = metrics.horizontalAdvance(letters) / letters.size();
+    return {static_cast<LONG>(std::ceil(average)), static_cast<LONG>(std::ceil(metrics.height()))};
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,49 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/icons.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QPixmap>
+
+namespace platform::qt {
+
+QImage ImageOf(const res::IconImage& image) {
+    QImage result(image.width, image.height, QImage::Format_ARGB32);
+    const size_t pixelCount = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    if (image.pixels.size() < pixelCount || image.mask.size() < pixelCount) {
+        result.fill(Qt::transparent);
+        return result;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const size_t at =
+                static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x);
+            const size_t colour = image.pixels[at];
+            const bool transparent = image.mask[at] != 0 || colour >= image.palette.size();
+            line[x] = transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | image.palette[colour]);
+        }
+    }
+    return result;
+}
+
+// Where a group holds one size in two colour depths, the deeper image goes in first, which is
+// the one Qt picks for that size.
+QIcon IconOf(const res::IconGroup& group) {
+    std::vector<const res::IconImage*> images;
+    for (const res::IconImage& image : group.images) {
+        images.push_back(&image);
+    }
+    std::stable_sort(images.begin(), images.end(), [](const res::IconImage* a, const res::IconImage* b) {
+        return a->bitsPerPixel > b->bitsPerPixel;
+    });
+    QIcon icon;
+    for (const res::IconImage* image : images) {
+        icon.addPixmap(QPixmap::fromImage(ImageOf(*image)));
+    }
+    return icon;
+}
+
+}  // namespace platform::qt

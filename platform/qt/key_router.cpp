@@ -1,0 +1,157 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/key_router.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVariant>
+
+#include "platform/core/window.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/qt_driver.h"
+#include "platform/qt/top_level_window.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr const char* NATIVE_KEYS_PROPERTY = "quillaxNativeKeys";
+
+UINT VirtualKeyOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<UINT>('A' + (key - Qt::Key_A));
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return static_cast<UINT>('0' + (key - Qt::Key_0));
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
+    }
+    switch (key) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_Slash:
+        case Qt::Key_Question:
+            return VK_OEM_2;
+        default:
+            return 0;
+    }
+}
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+}  // namespace
+
+CoreKey CoreKeyOf(const QKeyEvent& event) {
+    CoreKey key;
+    key.virtualKey = VirtualKeyOf(event.key());
+    const Qt::KeyboardModifiers held = event.modifiers();
+    key.modifiers = ((held & Qt::ShiftModifier) ? ModShift : ModNone) |
+                    ((held & Qt::ControlModifier) ? ModCtrl : ModNone) |
+                    ((held & Qt::AltModifier) ? ModAlt : ModNone);
+    const QString text = event.text();
+    if (text.size() == 1) {
+        key.character = ToAnsi(text)[0];
+        if (key.character == '?' && text[0] != QLatin1Char('?')) {
+            key.character = 0;  // a character the code page cannot hold types nothing
+        }
+    }
+    return key;
+}
+
+KeyRouter::KeyRouter(QtDriver& driver) : driver(driver) {
+    qApp->installEventFilter(this);
+}
+
+void KeyRouter::KeepNativeKeys(QWidget* widget) {
+    widget->setProperty(NATIVE_KEYS_PROPERTY, true);
+}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->property(NATIVE_KEYS_PROPERTY).toBool() || !NativeWindowOf(widget)) {
+        return false;
+    }
+    auto& key = static_cast<QKeyEvent&>(*event);
+    switch (type) {
+        case QEvent::ShortcutOverride:
+            // Claiming the key keeps Qt from treating it as a shortcut (a mnemonic, a menu key),
+            // so it arrives as a key press and goes to the core.
+            key.accept();
+            return true;
+        case QEvent::KeyPress:
+            return Route(widget, key);
+        default:
+            return true;
+    }
+}
+
+bool KeyRouter::Route(QWidget* widget, QKeyEvent& event) {
+    if (IsModifierKey(event.key())) {
+        return true;
+    }
+    const CoreKey key = CoreKeyOf(event);
+    if (key.virtualKey == 0 && key.character == 0) {
+        return true;
+    }
+    feed::Key(key.virtualKey, key.modifiers, key.character);
+    NativeWindow* window = NativeWindowOf(widget->window());
+    const bool menuKey = (key.modifiers == ModAlt && key.character != 0) ||
+                         (key.virtualKey == VK_F10 && key.modifiers == ModNone);
+    if (menuKey && dynamic_cast<TopLevelWindow*>(window)) {
+        menuWindow = window->Handle();
+        menuMnemonic = key.virtualKey == VK_F10 ? 0 : key.character;
+    }
+    return true;
+}
+
+void KeyRouter::FinishMenuKey() {
+    const HWND window = menuWindow;
+    menuWindow = nullptr;
+    if (!window || GetActiveWindow() != window || !core::AcceptsInput(window)) {
+        return;
+    }
+    if (auto* topLevel = dynamic_cast<TopLevelWindow*>(driver.Find(window))) {
+        topLevel->OpenMenu(menuMnemonic);
+    }
+}
+
+}  // namespace platform::qt

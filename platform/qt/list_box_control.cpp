@@ -1,0 +1,59 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/list_box_control.h"
+
+#include <QListWidget>
+
+#include "platform/core/controls/controls.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/fonts.h"
+
+namespace platform::qt {
+
+ListBoxControl::ListBoxControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (const core::Window* record = Record()) {
+        list->setFont(FontOf(record->font));
+        list->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+        list->setVerticalScrollBarPolicy((record->style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
+    }
+    Adopt(list);
+    ShowLines();
+    ShowExtent();
+}
+
+void ListBoxControl::Update(Change what) {
+    switch (what) {
+        case Change::ListItems:
+            ShowLines();
+            break;
+        case Change::Scroll:
+            ShowExtent();
+            break;
+        default:
+            NativeWindow::Update(what);
+            break;
+    }
+}
+
+void ListBoxControl::ShowLines() {
+    list->clear();
+    for (const std::string& line : core::ListBoxLines(handle)) {
+        list->addItem(FromAnsi(line));
+    }
+}
+
+void ListBoxControl::ShowExtent() {
+    const core::Window* record = Record();
+    const bool scrolls = record && (record->style & WS_HSCROLL) &&
+                         core::ListBoxHorizontalExtent(handle) > list->viewport()->width();
+    list->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+}  // namespace platform::qt

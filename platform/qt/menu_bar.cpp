@@ -1,0 +1,103 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/mnemonics.h"
+
+namespace platform::qt {
+namespace {
+
+bool SameItems(const std::vector<core::MenuPopupView>& a, const std::vector<core::MenuPopupView>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t popup = 0; popup < a.size(); ++popup) {
+        const auto& left = a[popup].items;
+        const auto& right = b[popup].items;
+        if (a[popup].label != b[popup].label || left.size() != right.size()) {
+            return false;
+        }
+        for (size_t item = 0; item < left.size(); ++item) {
+            if (left[item].label != right[item].label || left[item].hint != right[item].hint ||
+                left[item].command != right[item].command || left[item].separator != right[item].separator) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Qt shows the text after a tab right-aligned, as the shortcut column, without binding a key:
+// the keys stay with the program's accelerator table.
+QString ActionText(const core::MenuItemView& item) {
+    QString text = FromAnsi(item.label);
+    if (!item.hint.empty()) {
+        text += QLatin1Char('\t') + FromAnsi(item.hint);
+    }
+    return text;
+}
+
+}  // namespace
+
+void MenuBar::Update() {
+    const std::vector<core::MenuPopupView> popups = core::MenuBarOf(window);
+    if (!SameItems(popups, shown)) {
+        Rebuild(popups);
+    }
+    SetStates(popups);
+    shown = popups;
+}
+
+void MenuBar::Rebuild(const std::vector<core::MenuPopupView>& popups) {
+    bar->clear();
+    for (const core::MenuPopupView& popup : popups) {
+        QMenu* menu = bar->addMenu(FromAnsi(popup.label));
+        for (const core::MenuItemView& item : popup.items) {
+            if (item.separator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(ActionText(item));
+            const HWND owner = window;
+            const UINT command = item.command;
+            QObject::connect(action, &QAction::triggered, action,
+                             [owner, command] { feed::ChooseMenuItem(owner, command); });
+        }
+    }
+}
+
+void MenuBar::SetStates(const std::vector<core::MenuPopupView>& popups) {
+    const QList<QAction*> menus = bar->actions();
+    for (qsizetype popup = 0; popup < menus.size() && popup < static_cast<qsizetype>(popups.size());
+         ++popup) {
+        QMenu* menu = menus[popup]->menu();
+        if (!menu) {
+            continue;
+        }
+        const QList<QAction*> actions = menu->actions();
+        const auto& items = popups[static_cast<size_t>(popup)].items;
+        for (qsizetype item = 0; item < actions.size() && item < static_cast<qsizetype>(items.size());
+             ++item) {
+            actions[item]->setEnabled(!items[static_cast<size_t>(item)].grayed);
+        }
+    }
+}
+
+bool MenuBar::OpenPopup(char mnemonic) {
+    const QList<QAction*> menus = bar->actions();
+    const QChar wanted = QChar(QLatin1Char(mnemonic)).toLower();
+    for (QAction* action : menus) {
+        if (mnemonic == 0 || MnemonicOf(action->text()) == wanted) {
+            bar->setActiveAction(action);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,21 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/message_box.h"
+
+#include <QMessageBox>
+
+#include "platform/qt/ansi_text.h"
+
+namespace platform::qt {
+
+int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type) {
+    const QMessageBox::Icon icon = (type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAccessibleName(FromAnsi(caption));
+    box.show();
+    pump.RunUntil([&box] { return !box.isVisible(); });
+    return IDOK;
+}
+
+}  // namespace platform::qt

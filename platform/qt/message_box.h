@@ -1,0 +1,14 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// A message box: the caption the core gives ("Error" when the program names none), the text, an
+// error icon when asked for, and an OK button. It keeps the user's attention until answered.
+
+#include "platform/qt/event_pump.h"
+#include "platform/win32.h"
+
+namespace platform::qt {
+
+int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type);
+
+}  // namespace platform::qt

@@ -1,0 +1,68 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/native_window.h"
+
+#include <QVariant>
+
+namespace platform::qt {
+namespace {
+
+constexpr const char* NATIVE_WINDOW_PROPERTY = "quillaxNativeWindow";
+
+}  // namespace
+
+NativeWindow::~NativeWindow() {
+    if (widget) {
+        widget->setProperty(NATIVE_WINDOW_PROPERTY, QVariant());
+        delete widget;
+    }
+}
+
+void NativeWindow::Adopt(QWidget* shown) {
+    widget = shown;
+    widget->setProperty(NATIVE_WINDOW_PROPERTY, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    Update(Change::Geometry);
+    Update(Change::Enabled);
+    Update(Change::Visibility);
+}
+
+void NativeWindow::Update(Change what) {
+    const core::Window* record = Record();
+    if (!record || !widget) {
+        return;
+    }
+    switch (what) {
+        case Change::Geometry:
+            widget->setGeometry(record->rect.left, record->rect.top, record->rect.right - record->rect.left,
+                                record->rect.bottom - record->rect.top);
+            break;
+        case Change::Visibility:
+            widget->setVisible(record->visible);
+            break;
+        case Change::Enabled:
+            widget->setEnabled(record->enabled);
+            break;
+        case Change::Focus:
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+    }
+}
+
+// The search stops at the first window: a menu or a file dialog is a window of its own, even
+// where Qt makes it the child of one of ours.
+NativeWindow* NativeWindowOf(QWidget* widget) {
+    for (QWidget* at = widget; at; at = at->parentWidget()) {
+        const QVariant value = at->property(NATIVE_WINDOW_PROPERTY);
+        if (value.isValid()) {
+            return reinterpret_cast<NativeWindow*>(value.value<quintptr>());
+        }
+        if (at->isWindow()) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform::qt

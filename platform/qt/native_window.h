@@ -1,0 +1,51 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The native widget that shows one core window. The core's record is the truth; a native window
+// reads it when the core says something changed, and feeds what the user does back as input.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/core/window.h"
+#include "platform/driver.h"
+
+namespace platform::qt {
+
+class NativeWindow {
+public:
+    explicit NativeWindow(HWND handle) : handle(handle) {}
+    virtual ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    HWND Handle() const { return handle; }
+    const core::Window* Record() const { return core::FromHandle(handle); }
+
+    QWidget* Widget() const { return widget; }
+    // Where the window's children go: the client area.
+    virtual QWidget* ClientArea() const { return widget; }
+
+    // Brings the widget in line with the record after a change; the base shows geometry,
+    // visibility, enabling and focus of a child control.
+    virtual void Update(Change what);
+
+    // Called when the program has taken all input and waits again: a chance to show state the
+    // core changes without telling (a caret moved by a key).
+    virtual void Settle() {}
+
+protected:
+    // Takes ownership of the widget and shows the record's state in it.
+    void Adopt(QWidget* shown);
+
+    const HWND handle;
+
+private:
+    QPointer<QWidget> widget;
+};
+
+// The native window that shows a widget, looking through the widget's parents; null for widgets
+// that show no core window (a menu, a file dialog).
+NativeWindow* NativeWindowOf(QWidget* widget);
+
+}  // namespace platform::qt

@@ -1,0 +1,139 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/qt_driver.h"
+
+#include <strings.h>
+
+#include "platform/qt/accessible_names.h"
+#include "platform/qt/button_control.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/edit_control.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/list_box_control.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/plain_window.h"
+#include "platform/qt/report_list.h"
+#include "platform/qt/static_control.h"
+#include "platform/qt/top_level_window.h"
+
+namespace platform::qt {
+namespace {
+
+bool IsClass(const core::Window& record, const char* name) {
+    return strcasecmp(record.className.c_str(), name) == 0;
+}
+
+}  // namespace
+
+QtDriver::QtDriver() = default;
+
+// Native windows left when the driver goes (a program that ended without destroying them) are
+// dropped children first, as the core destroys them.
+QtDriver::~QtDriver() {
+    while (!windows.empty()) {
+        auto deepest = windows.begin();
+        for (auto at = windows.begin(); at != windows.end(); ++at) {
+            const core::Window* record = at->second->Record();
+            if (!record || record->children.empty()) {
+                deepest = at;
+                break;
+            }
+        }
+        windows.erase(deepest);
+    }
+}
+
+std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
+    const core::Window* record = core::FromHandle(handle);
+    if (!record) {
+        return nullptr;
+    }
+    if (!record->parent) {
+        if (record->isDialog) {
+            NativeWindow* owner = record->owner ? Find(core::ToHandle(record->owner)) : nullptr;
+            return std::make_unique<DialogWindow>(handle, owner ? owner->Widget() : nullptr);
+        }
+        return std::make_unique<TopLevelWindow>(handle);
+    }
+    NativeWindow* parent = Find(core::ToHandle(record->parent));
+    QWidget* area = parent ? parent->ClientArea() : nullptr;
+    if (IsClass(*record, "BUTTON")) {
+        return std::make_unique<ButtonControl>(handle, area);
+    }
+    if (IsClass(*record, "EDIT")) {
+        return std::make_unique<EditControl>(handle, area);
+    }
+    if (IsClass(*record, "STATIC")) {
+        return std::make_unique<StaticControl>(handle, area);
+    }
+    if (IsClass(*record, "LISTBOX")) {
+        return std::make_unique<ListBoxControl>(handle, area);
+    }
+    if (IsClass(*record, WC_LISTVIEWA)) {
+        return std::make_unique<ReportList>(handle, area);
+    }
+    return std::make_unique<PlainWindow>(handle, area);
+}
+
+void QtDriver::WindowCreated(HWND window) {
+    if (auto made = Make(window)) {
+        windows[window] = std::move(made);
+    }
+}
+
+void QtDriver::WindowDestroyed(HWND window) {
+    windows.erase(window);
+}
+
+void QtDriver::WindowChanged(HWND window, Change what) {
+    NativeWindow* native = Find(window);
+    if (!native) {
+        return;
+    }
+    native->Update(what);
+    const core::Window* record = native->Record();
+    if (what == Change::Visibility && record && record->visible && !record->parent) {
+        NameUnlabelledControls(*record, *this);
+    }
+}
+
+SIZE QtDriver::MeasureText(const FontSpec& font, const char* text, int length) {
+    return MeasureTextIn(font, text, length);
+}
+
+SIZE QtDriver::AverageCharSize(const FontSpec& font) {
+    return AverageCharSizeOf(font);
+}
+
+int QtDriver::MessageBox(const char* text, const char* caption, UINT type) {
+    Settle();
+    return RunMessageBox(pump, text, caption, type);
+}
+
+std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request) {
+    Settle();
+    return RunFileDialog(pump, request);
+}
+
+bool QtDriver::WaitForInput() {
+    Settle();
+    keys.FinishMenuKey();
+    feed::ClearInputWaiting();
+    pump.RunUntil([] { return feed::InputWaiting(); });
+    return !pump.Quitting();
+}
+
+NativeWindow* QtDriver::Find(HWND window) const {
+    const auto found = windows.find(window);
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
+void QtDriver::Settle() {
+    for (auto& [handle, native] : windows) {
+        native->Settle();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,47 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The Qt 6 Widgets driver: one native window for each core window, text metrics in the desktop's
+// fonts, message boxes and file dialogs, and the wait for input that runs Qt's event loop.
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/driver.h"
+#include "platform/qt/event_pump.h"
+#include "platform/qt/key_router.h"
+#include "platform/qt/native_window.h"
+
+namespace platform::qt {
+
+class QtDriver : public Driver {
+public:
+    QtDriver();
+    ~QtDriver() override;
+
+    void WindowCreated(HWND window) override;
+    void WindowDestroyed(HWND window) override;
+    void WindowChanged(HWND window, Change what) override;
+
+    SIZE MeasureText(const FontSpec& font, const char* text, int length) override;
+    SIZE AverageCharSize(const FontSpec& font) override;
+
+    int MessageBox(const char* text, const char* caption, UINT type) override;
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+
+    bool WaitForInput() override;
+
+    NativeWindow* Find(HWND window) const;
+    EventPump& Pump() { return pump; }
+
+private:
+    std::unique_ptr<NativeWindow> Make(HWND window);
+    // Brings every window up to date before Qt runs its loop and may paint.
+    void Settle();
+
+    std::unordered_map<HWND, std::unique_ptr<NativeWindow>> windows;
+    EventPump pump;
+    KeyRouter keys{*this};
+};
+
+}  // namespace platform::qt

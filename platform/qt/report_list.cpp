@@ -1,0 +1,95 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/report_list.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include "platform/core/listview/listview.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/report_model.h"
+#include "platform/qt/report_view.h"
+
+namespace platform::qt {
+
+ReportList::ReportList(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    view = new ReportView(handle, parent);
+    model = new ReportModel(handle, view);
+    view->setModel(model);
+    if (const core::Window* record = Record()) {
+        view->setFont(FontOf(record->font));
+        view->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+    Adopt(view);
+    Settle();
+}
+
+void ReportList::Update(Change what) {
+    switch (what) {
+        case Change::ListColumns:
+            columnsChanged = true;
+            break;
+        case Change::ListItems:
+            rowsChanged = true;
+            selectionChanged = true;
+            break;
+        case Change::ListSelection:
+            selectionChanged = true;
+            break;
+        case Change::Repaint:
+            view->viewport()->update();
+            break;
+        default:
+            NativeWindow::Update(what);
+            break;
+    }
+}
+
+void ReportList::Settle() {
+    if (columnsChanged) {
+        columnsChanged = false;
+        if (model->ReloadColumns()) {
+            ShowColumns();
+            rowsChanged = false;
+        }
+    }
+    if (rowsChanged) {
+        rowsChanged = false;
+        model->ReloadRows();
+        view->viewport()->update();
+    }
+    if (selectionChanged) {
+        selectionChanged = false;
+        ShowSelection();
+    }
+}
+
+void ReportList::ShowColumns() {
+    for (int column = 0; column < model->columnCount(); ++column) {
+        view->header()->resizeSection(column, model->ColumnWidth(column));
+    }
+}
+
+void ReportList::ShowSelection() {
+    QItemSelectionModel* selection = view->selectionModel();
+    int selected = -1;
+    for (int row = 0; row < model->rowCount() && selected < 0; ++row) {
+        if (core::listview::IsSelected(handle, row)) {
+            selected = row;
+        }
+    }
+    if (selected >= 0) {
+        selection->select(model->index(selected, 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selection->clearSelection();
+    }
+    const int focused = core::listview::FocusedItem(handle);
+    if (focused >= 0 && focused < model->rowCount()) {
+        const QModelIndex current = model->index(focused, 0);
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        view->scrollTo(current);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,73 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/report_model.h"
+
+#include "platform/core/listview/listview.h"
+#include "platform/qt/ansi_text.h"
+
+namespace platform::qt {
+int ReportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows;
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
+
+// The core asks the list's parent for a callback text each time, as painting the cell does.
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return {};
+    }
+    return FromAnsi(core::listview::CellText(list, index.row(), index.column()));
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size()) ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return {};
+    }
+    return columns[static_cast<size_t>(section)].heading;
+}
+
+Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool ReportModel::ReloadColumns() {
+    std::vector<Column> read;
+    const int count = core::listview::ColumnCount(list);
+    for (int column = 0; column < count; ++column) {
+        const core::listview::ColumnInfo info = core::listview::ColumnAt(list, column);
+        read.push_back({FromAnsi(info.heading), info.width});
+    }
+    if (read == columns) {
+        return false;
+    }
+    beginResetModel();
+    columns = std::move(read);
+    rows = core::listview::ItemCount(list);
+    endResetModel();
+    return true;
+}
+
+void ReportModel::ReloadRows() {
+    const int count = core::listview::ItemCount(list);
+    if (count > rows) {
+        beginInsertRows(QModelIndex(), rows, count - 1);
+        rows = count;
+        endInsertRows();
+    } else if (count < rows) {
+        beginRemoveRows(QModelIndex(), count, rows - 1);
+        rows = count;
+        endRemoveRows();
+    }
+}
+
+int ReportModel::ColumnWidth(int column) const {
+    return column >= 0 && column < static_cast<int>(columns.size())
+               ? columns[static_cast<size_t>(column)].width
+               : 0;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,102 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/report_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "platform/qt/feed.h"
+
+namespace platform::qt {
+namespace {
+
+class HoverDelegate : public QStyledItemDelegate {
+public:
+    explicit HoverDelegate(ReportView* view) : QStyledItemDelegate(view), view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.row() == view->HoveredRow() && !(option.state & QStyle::State_Selected)) {
+            QColor hover = option.palette.color(QPalette::Highlight);
+            hover.setAlpha(48);
+            painter->fillRect(option.rect, hover);
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    ReportView* view;
+};
+
+int RowAt(const QTreeView& view, const QPoint& position) {
+    const QModelIndex index = view.indexAt(position);
+    return index.isValid() ? index.row() : -1;
+}
+
+}  // namespace
+
+ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(list) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setItemDelegate(new HoverDelegate(this));
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(false);
+    QObject::connect(header(), &QHeaderView::sectionClicked, this,
+                     [list](int column) { feed::ClickListHeading(list, column); });
+    // The selection stays as visible without the focus as with it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
+}
+
+void ReportView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        feed::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1);
+    }
+    event->accept();
+}
+
+void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        feed::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2);
+    }
+    event->accept();
+}
+
+void ReportView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ReportView::mouseMoveEvent(QMouseEvent* event) {
+    Hover(RowAt(*this, event->position().toPoint()));
+    event->accept();
+}
+
+void ReportView::leaveEvent(QEvent* event) {
+    Hover(-1);
+    QTreeView::leaveEvent(event);
+}
+
+void ReportView::Hover(int row) {
+    if (row != hoveredRow) {
+        hoveredRow = row;
+        viewport()->update();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,34 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The tree view that draws a report list. Mouse presses on rows and headings are handed to the
+// core instead of selecting anything natively; the row under the mouse is tracked for the hover
+// highlight.
+
+#include <QTreeView>
+
+#include "platform/win32.h"
+
+namespace platform::qt {
+
+class ReportView : public QTreeView {
+public:
+    ReportView(HWND list, QWidget* parent);
+
+    int HoveredRow() const { return hoveredRow; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void Hover(int row);
+
+    HWND list;
+    int hoveredRow = -1;
+};
+
+}  // namespace platform::qt

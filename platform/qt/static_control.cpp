@@ -1,0 +1,74 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/static_control.h"
+
+#include <QLabel>
+
+#include "platform/core/controls/controls.h"
+#include "platform/core/resources.h"
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/mnemonics.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr int ICON_SIZE = 32;  // an icon static shows the icon at its standard size
+
+// Without SS_NOPREFIX an ampersand marks a mnemonic; a label has no key of its own here, so the
+// mark is not shown.
+QString LabelText(const std::string& text, bool prefix) {
+    return prefix ? WithoutMnemonicMarks(FromAnsi(text)) : FromAnsi(text);
+}
+
+Qt::Alignment AlignmentOf(DWORD style) {
+    switch (style & SS_TYPEMASK) {
+        case SS_CENTER:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case SS_RIGHT:
+            return Qt::AlignRight | Qt::AlignTop;
+        default:
+            return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+}  // namespace
+
+StaticControl::StaticControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (const core::Window* record = Record()) {
+        label->setFont(FontOf(record->font));
+        label->setAlignment(AlignmentOf(record->style));
+    }
+    Adopt(label);
+    ShowContent();
+}
+
+void StaticControl::Update(Change what) {
+    if (what == Change::Text) {
+        ShowContent();
+        return;
+    }
+    NativeWindow::Update(what);
+}
+
+void StaticControl::ShowContent() {
+    const core::Window* record = Record();
+    if (!record) {
+        return;
+    }
+    if ((record->style & SS_TYPEMASK) == SS_ICON) {
+        const auto images = core::IconImages(core::StaticIcon(handle));
+        res::IconGroup group{0, images};
+        label->setPixmap(IconOf(group).pixmap(QSize(ICON_SIZE, ICON_SIZE), label->devicePixelRatioF()));
+        label->setAccessibleName(QStringLiteral("icon"));
+        return;
+    }
+    const QString text = LabelText(record->text, (record->style & SS_NOPREFIX) == 0);
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+}  // namespace platform::qt

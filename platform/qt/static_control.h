@@ -1,0 +1,24 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// The STATIC control: a label aligned as its style says, or the icon of an SS_ICON static.
+
+#include "platform/qt/native_window.h"
+
+class QLabel;
+
+namespace platform::qt {
+
+class StaticControl : public NativeWindow {
+public:
+    StaticControl(HWND handle, QWidget* parent);
+
+    void Update(Change what) override;
+
+private:
+    void ShowContent();
+
+    QLabel* label;
+};
+
+}  // namespace platform::qt

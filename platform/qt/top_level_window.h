@@ -1,0 +1,35 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// A top-level window of the program: a frame with caption, icon and menu bar around a client
+// area whose size is the core's rectangle. The close box and a resize by the user go to the core.
+
+#include <memory>
+
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/native_window.h"
+
+class QMainWindow;
+
+namespace platform::qt {
+
+class TopLevelWindow : public NativeWindow {
+public:
+    explicit TopLevelWindow(HWND handle);
+
+    QWidget* ClientArea() const override { return client; }
+    void Update(Change what) override;
+
+    // Opens a menu of the bar, as Alt with a mnemonic or F10 does; false when there is none.
+    bool OpenMenu(char mnemonic);
+
+private:
+    void ShowGeometry();
+
+    QMainWindow* frame;
+    QWidget* client;
+    std::unique_ptr<MenuBar> menuBar;
+    bool placed = false;
+};
+
+}  // namespace platform::qt
