@@ -7,10 +7,7 @@
 #include "platform/core/controls/controls.h"
 #include "platform/core/dialog.h"
 
-#if __has_include("platform/core/listview/listview.h")
 #include "platform/core/listview/listview.h"
-#define QUILLAX_HAS_LISTVIEW 1
-#endif
 
 namespace platform::core {
 
@@ -20,9 +17,7 @@ void RegisterBuiltinClasses() {
     RegisterEditClass();
     RegisterStaticClass();
     RegisterListBoxClass();
-#ifdef QUILLAX_HAS_LISTVIEW
     listview::RegisterListViewClass();
-#endif
 }
 
 }  // namespace platform::core
