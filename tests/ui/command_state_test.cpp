@@ -1,0 +1,158 @@
+// Quillax. Licensed under the project's licence.
+
+// The caption, the gray states of the commands, and which keys reach which command.
+
+#include <set>
+
+#include "resources/resource_ids.h"
+#include "tests/ui/editor_fixture.h"
+
+namespace quillax_test {
+namespace {
+
+using headless::ModAlt;
+using headless::ModCtrl;
+using headless::ModNone;
+using headless::ModShift;
+using headless::Session;
+
+constexpr UINT EVERY_COMMAND[] = {IDM_ABOUT,     IDM_EXIT, IDM_NEW,     IDM_SAVE,
+                                  IDM_SAVEAS,    IDM_OPEN, IDM_EDITROW, IDM_SHOWRECIPE,
+                                  IDM_DELETEROW, IDM_UNDO, IDM_REINDEX, IDM_INSERTROW};
+
+std::set<UINT> GrayedCommands(const Session& session) {
+    std::set<UINT> grayed;
+    for (UINT command : EVERY_COMMAND) {
+        if (session.MenuItemGrayed(command)) {
+            grayed.insert(command);
+        }
+    }
+    return grayed;
+}
+
+bool NothingOpened(const Session& session) {
+    return !session.DialogOpen() && !session.FileDialogShown() && !session.MessageBoxShown();
+}
+
+const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
+
+class CommandStateTest : public EditorTest {};
+
+TEST_F(CommandStateTest, StartsWithBareTitleAndEveryCommandThatNeedsRowsGrayed) {
+    Run([](Session& session) {
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_SAVE, IDM_UNDO, IDM_SAVEAS, IDM_DELETEROW,
+                                                           IDM_EDITROW, IDM_REINDEX, IDM_SHOWRECIPE}));
+        EXPECT_TRUE(session.ListCells().empty());
+    });
+}
+
+TEST_F(CommandStateTest, AcceleratorsOfGrayedCommandsSendNothing) {
+    Run([](Session& session) {
+        session.PressKey('S', ModCtrl);
+        session.PressKey('E', ModCtrl);
+        session.PressKey('R', ModCtrl);
+        session.PressKey(VK_DELETE);
+        EXPECT_TRUE(NothingOpened(session));
+        EXPECT_EQ(session.Caption(), "Quillax");
+    });
+}
+
+TEST_F(CommandStateTest, InsertAndDeleteKeysWorkOnlyWithoutModifiers) {
+    Run([](Session& session) {
+        for (unsigned modifiers : {ModCtrl, ModShift, ModAlt}) {
+            session.PressKey(VK_INSERT, modifiers);
+        }
+        EXPECT_TRUE(session.ListCells().empty());
+
+        session.PressKey(VK_INSERT);
+        ASSERT_EQ(session.ListCells().size(), 1u);
+        session.ClickListItem(0);
+        for (unsigned modifiers : {ModCtrl, ModShift, ModAlt}) {
+            session.PressKey(VK_DELETE, modifiers);
+        }
+        EXPECT_EQ(session.ListCells().size(), 1u);
+
+        session.PressKey(VK_DELETE);
+        EXPECT_TRUE(session.ListCells().empty());
+    });
+}
+
+TEST_F(CommandStateTest, CtrlZSendsNothingWhileTheUndoItemWorks) {
+    Run([](Session& session) {
+        session.PressKey(VK_INSERT);
+        ASSERT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+        session.PressKey('Z', ModCtrl);
+        EXPECT_EQ(session.ListCells().size(), 1u);
+
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_TRUE(session.ListCells().empty());
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+    });
+}
+
+TEST_F(CommandStateTest, AltSlashAndAltQuestionMarkOpenTheAboutBox) {
+    struct Key {
+        unsigned modifiers;
+        char character;
+    };
+    for (const Key key : {Key{ModAlt, '/'}, Key{ModAlt | ModShift, '?'}}) {
+        SCOPED_TRACE(key.character);
+        Run([&](Session& session) {
+            session.PressKey(VK_OEM_2, key.modifiers, key.character);
+            ASSERT_TRUE(session.DialogOpen());
+            EXPECT_EQ(session.DialogCaption(), "About");
+            session.PressKey(VK_ESCAPE);
+            EXPECT_FALSE(session.DialogOpen());
+        });
+    }
+}
+
+TEST_F(CommandStateTest, CaptionShowsTheFileNameAndTheChangedMarkOnlyWithAName) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_SAVE));
+
+        session.ChooseMenuItem(IDM_REINDEX);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+
+        // A cancelled Open drops the name; the rows and the changed flag stay.
+        session.ChooseMenuItem(IDM_OPEN);
+        session.CancelFileDialog();
+        session.DismissMessageBox();
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_EQ(session.ListCells().size(), 2u);
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_SAVEAS));
+    });
+}
+
+TEST_F(CommandStateTest, ShowRecipeFollowsTheSelectionWhileRowCommandsFollowTheRowCount) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO, IDM_SHOWRECIPE}));
+        session.PressKey('R', ModCtrl);
+        EXPECT_TRUE(NothingOpened(session));
+
+        session.ClickListItem(1);
+        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO}));
+        session.PressKey('R', ModCtrl);
+        EXPECT_EQ(session.DialogCaption(), "Show Recipe");
+    });
+}
+
+TEST_F(CommandStateTest, ClosingWithUnsavedChangesEndsAtOnceWithExitCodeZero) {
+    const int exitCode = Run([](Session& session) {
+        session.PressKey(VK_INSERT);
+        session.CloseActiveWindow();
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_TRUE(session.ProgramEnded());
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+}  // namespace
+}  // namespace quillax_test

@@ -1,0 +1,97 @@
+// Quillax. Licensed under the project's licence.
+
+// The shared test fixture of the editor's tests.
+
+#include "tests/ui/editor_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "recipe/file_calls.h"
+#include "recipe/recipe_table.h"
+#include "recipe/undo_snapshot.h"
+#include "resources/resource_ids.h"
+#include "ui/list_sort.h"
+
+namespace quillax_test {
+
+std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%-44s%-4d%-44s%-4d%-44s%c*\r\n", recipe.useItem, useIndex,
+                  recipe.onItem, onIndex, recipe.toProduce, recipe.sellable ? 'T' : 'F');
+    return line;
+}
+
+std::string RecipeFileText(const std::vector<Recipe>& recipes) {
+    std::string text;
+    for (const Recipe& recipe : recipes) {
+        text += RecordLine(recipe, 0, 0);
+    }
+    return text;
+}
+
+int EditorTest::Run(const std::function<void(headless::Session&)>& script) {
+    // The program's state lives as long as the process; here every run gets a fresh start.
+    std::memset(recipeTable, 0, sizeof recipeTable);
+    rowCount = 0;
+    isDirty = 0;
+    undoAvailable = 0;
+    std::memset(SortState, 0, sizeof SortState);
+    fileCalls = systemFileCalls;
+    return headless::RunProgram(script);
+}
+
+void EditorTest::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("quillax-ui-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+void EditorTest::TearDown() {
+    std::filesystem::remove_all(folder);
+}
+
+std::string EditorTest::WriteFile(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string EditorTest::WriteRecipes(const std::string& name, const std::vector<Recipe>& recipes) const {
+    return WriteFile(name, RecipeFileText(recipes));
+}
+
+std::string EditorTest::ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void EditorTest::Open(headless::Session& session, const std::string& path) {
+    session.ChooseMenuItem(IDM_OPEN);
+    ASSERT_TRUE(session.FileDialogShown());
+    session.AnswerFileDialog(path);
+}
+
+void EditorTest::SaveAs(headless::Session& session, const std::string& path) {
+    session.ChooseMenuItem(IDM_SAVEAS);
+    ASSERT_TRUE(session.FileDialogShown());
+    session.AnswerFileDialog(path);
+}
+
+std::vector<std::string> EditorTest::Column(const headless::Session& session, int column) {
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& item : session.ListCells()) {
+        texts.push_back(item.at(static_cast<std::size_t>(column)));
+    }
+    return texts;
+}
+
+}  // namespace quillax_test

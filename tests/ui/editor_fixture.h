@@ -1,0 +1,56 @@
+// Quillax. Licensed under the project's licence.
+#pragma once
+
+// What the editor's tests share: a fresh program state for every run, recipe files written to a
+// temporary folder, and the few steps a user repeats (open a file, read a column).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace quillax_test {
+
+struct Recipe {
+    const char* useItem;
+    const char* onItem;
+    const char* toProduce;
+    bool sellable;
+};
+
+using Cells = std::vector<std::vector<std::string>>;
+
+// One record line as the editor writes it, CR LF included.
+std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex);
+
+// Records with zero indices, in order; the reader recomputes the indices.
+std::string RecipeFileText(const std::vector<Recipe>& recipes);
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the program as a fresh process would start, with the script as its user.
+    static int Run(const std::function<void(headless::Session&)>& script);
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string WriteFile(const std::string& name, const std::string& bytes) const;
+    std::string WriteRecipes(const std::string& name, const std::vector<Recipe>& recipes) const;
+    static std::string ReadFile(const std::string& path);
+
+    // Chooses File, Open and answers the dialog with the path.
+    static void Open(headless::Session& session, const std::string& path);
+    static void SaveAs(headless::Session& session, const std::string& path);
+
+    // The texts of one column, top to bottom.
+    static std::vector<std::string> Column(const headless::Session& session, int column);
+
+    std::filesystem::path folder;
+};
+
+}  // namespace quillax_test

@@ -1,0 +1,170 @@
+// Quillax. Licensed under the project's licence.
+
+// New, Open, Save and Save As, seen from the caption, the list, the message boxes and the bytes of
+// the saved files.
+
+#include <cerrno>
+#include <filesystem>
+
+#include "recipe/file_calls.h"
+#include "resources/resource_ids.h"
+#include "tests/ui/editor_fixture.h"
+
+namespace quillax_test {
+namespace {
+
+using headless::ModCtrl;
+using headless::Session;
+
+const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
+
+const Cells BREAD_CELLS = {{"1", "Flour", "", "Water", "", "Dough", "False"},
+                           {"2", "Dough", "1", "Oven", "", "Bread", "True"}};
+
+class FileCommandsTest : public EditorTest {};
+
+TEST_F(FileCommandsTest, CtrlOShowsEveryRowWithItsLinksAndNamesTheFile) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        session.PressKey('O', ModCtrl);
+        ASSERT_TRUE(session.FileDialogShown());
+        EXPECT_EQ(session.FileDialogInitialName(), "");
+        session.AnswerFileDialog(path);
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+    });
+}
+
+TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndShowsItsMessageAfterTheCaptionLostTheName) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ChooseMenuItem(IDM_OPEN);
+        session.CancelFileDialog();
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "GetOpenFileName failed!");
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        session.DismissMessageBox();
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+    });
+}
+
+TEST_F(FileCommandsTest, FailedOpenEmptiesTheListBeforeItsMessageAndKeepsTheChosenName) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickListItem(1);
+        Open(session, PathOf("missing.txt"));
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
+        // The main window stays usable behind the box, so it already shows the empty table.
+        EXPECT_TRUE(session.ListCells().empty());
+        EXPECT_EQ(session.Caption(), "Quillax - [missing.txt]");
+        for (UINT command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX, IDM_SHOWRECIPE}) {
+            EXPECT_TRUE(session.MenuItemGrayed(command)) << command;
+        }
+        session.DismissMessageBox();
+
+        // No item is left over from the old table for Insert Row to act on.
+        session.PressKey(VK_INSERT);
+        EXPECT_EQ(session.ListCells(), (Cells{{"1", "Flour", "", "Water", "", "Dough", "False"}}));
+    });
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkAndUndo) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickListItem(1);
+        session.PressKey(VK_INSERT);  // a default row before "Bread", which now is row 3
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+        session.PressKey('S', ModCtrl);
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+    });
+    EXPECT_EQ(ReadFile(path), RecordLine(BREAD[0], 0, 0) +
+                                  RecordLine({"Flour", "Water", "Dough", false}, 0, 0) +
+                                  RecordLine(BREAD[1], 1, 0));
+}
+
+TEST_F(FileCommandsTest, NewKeepsTheFileSoTheNextSaveOverwritesItWithTheNewTable) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.PressKey('N', ModCtrl);
+        EXPECT_TRUE(session.ListCells().empty());
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVEAS));
+        session.PressKey(VK_INSERT);
+        session.PressKey('S', ModCtrl);
+    });
+    EXPECT_EQ(ReadFile(path), RecordLine({"Flour", "Water", "Dough", false}, 0, 0));
+}
+
+TEST_F(FileCommandsTest, SaveAsOffersTheCurrentPathAndOverwritesWithoutAQuestion) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    const std::string other = WriteFile("other.txt", "old content\r\n");
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ChooseMenuItem(IDM_SAVEAS);
+        EXPECT_EQ(session.FileDialogInitialName(), path);
+        session.AnswerFileDialog(other);
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [other.txt]");
+    });
+    EXPECT_EQ(ReadFile(other), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ChooseMenuItem(IDM_REINDEX);
+        session.ChooseMenuItem(IDM_SAVEAS);
+        session.CancelFileDialog();
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "GetSaveFileName failed!");
+        session.DismissMessageBox();
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+    });
+    EXPECT_EQ(ReadFile(path), RecipeFileText(BREAD));
+}
+
+TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    const std::string taken = PathOf("taken.TXT");
+    Run([&](Session& session) {
+        Open(session, path);
+        session.PressKey(VK_INSERT);
+        // From here on no file can be created.
+        fileCalls.open = [](const char*, int, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+        fileCalls.makeTemporary = [](char*) {
+            errno = EACCES;
+            return -1;
+        };
+        SaveAs(session, taken);
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
+        EXPECT_EQ(session.Caption(), "Quillax - [taken.TXT (changed)]");
+        session.DismissMessageBox();
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+
+        // Save now aims at the new name, and fails the same way.
+        session.PressKey('S', ModCtrl);
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
+        session.DismissMessageBox();
+    });
+    EXPECT_EQ(ReadFile(path), RecipeFileText(BREAD));
+    EXPECT_FALSE(std::filesystem::exists(taken));
+}
+
+}  // namespace
+}  // namespace quillax_test

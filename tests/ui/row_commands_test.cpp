@@ -1,0 +1,206 @@
+// Quillax. Licensed under the project's licence.
+
+// Insert Row, Delete Row, Undo and Re-Index Recipes, and what every command makes of a selection
+// whose item shows no row.
+
+#include <functional>
+
+#include "recipe/recipe_limits.h"
+#include "resources/resource_ids.h"
+#include "tests/ui/editor_fixture.h"
+#include "ui/recipe_list.h"
+#include "ui/row_reference.h"
+
+namespace quillax_test {
+namespace {
+
+using headless::ModCtrl;
+using headless::Session;
+
+//   row  Use Item  Use Index  On Item  On Index  To Produce
+//   1    Milk                 Churn              Butter
+//   2    Butter    1          Bread              Toast
+//   3    Ice                  Fire               Water
+const std::vector<Recipe> DAIRY = {
+    {"Milk", "Churn", "Butter", false}, {"Butter", "Bread", "Toast", true}, {"Ice", "Fire", "Water", false}};
+
+const std::vector<std::string> DEFAULT_ROW = {"", "Flour", "", "Water", "", "Dough", "False"};
+
+std::vector<std::string> Numbered(const std::string& number, std::vector<std::string> cells) {
+    cells[0] = number;
+    return cells;
+}
+
+class RowCommandsTest : public EditorTest {};
+
+TEST_F(RowCommandsTest, InsertRowIntoAnEmptyTableMakesRowOneWithoutLinks) {
+    Run([](Session& session) {
+        session.ChooseMenuItem(IDM_INSERTROW);
+        EXPECT_EQ(session.ListCells(), (Cells{Numbered("1", DEFAULT_ROW)}));
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+    });
+}
+
+TEST_F(RowCommandsTest, InsertRowAppendsWithoutSelectionAndGoesBeforeTheSelectedRow) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.PressKey(VK_INSERT);
+        EXPECT_EQ(session.ListCells().back(),
+                  (std::vector<std::string>{"4", "Flour", "", "Water", "3", "Dough", "False"}));
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt (changed)]");
+    });
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickListItem(0);
+        session.PressKey(VK_INSERT);
+        // Every moved row is renumbered, and the link to Butter follows its producer.
+        EXPECT_EQ(session.ListCells(), (Cells{{"1", "Flour", "", "Water", "4", "Dough", "False"},
+                                              {"2", "Milk", "", "Churn", "", "Butter", "False"},
+                                              {"3", "Butter", "2", "Bread", "", "Toast", "True"},
+                                              {"4", "Ice", "", "Fire", "", "Water", "False"}}));
+    });
+}
+
+TEST_F(RowCommandsTest, InsertRowOnAFullTableChangesNothingAndSaysSo) {
+    std::vector<Recipe> full(MAX_RECIPES, Recipe{"Flour", "Water", "Dough", false});
+    const std::string path = WriteRecipes("full.txt", full);
+    Run([&](Session& session) {
+        Open(session, path);
+        ASSERT_EQ(session.ListCells().size(), static_cast<std::size_t>(MAX_RECIPES));
+        session.ClickListItem(0);
+        session.PressKey(VK_INSERT);
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(), "Recipe table is full");
+        session.DismissMessageBox();
+        EXPECT_EQ(session.ListCells().size(), static_cast<std::size_t>(MAX_RECIPES));
+        EXPECT_EQ(session.Caption(), "Quillax - [full.txt]");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+    });
+}
+
+TEST_F(RowCommandsTest, DeleteRowRemovesTheSelectedRowAndRelinksTheRest) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickListItem(0);  // the only producer of Butter
+        session.PressKey(VK_DELETE);
+        EXPECT_EQ(session.ListCells(), (Cells{{"1", "Butter", "", "Bread", "", "Toast", "True"},
+                                              {"2", "Ice", "", "Fire", "", "Water", "False"}}));
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt (changed)]");
+
+        session.ClickListItem(1);  // the last row
+        session.PressKey(VK_DELETE);
+        session.ClickListItem(0);  // and the only one
+        session.PressKey(VK_DELETE);
+        EXPECT_TRUE(session.ListCells().empty());
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_DELETEROW));
+    });
+}
+
+TEST_F(RowCommandsTest, DeleteRowWithoutSelectionRemovesNothingButRetakesTheSnapshot) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.PressKey(VK_DELETE);
+        EXPECT_EQ(session.ListCells().size(), DAIRY.size());
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+
+        session.PressKey(VK_INSERT);
+        session.PressKey(VK_DELETE);
+        // Undo now brings back the table as the delete found it, not the one before the insert.
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(session.ListCells().size(), DAIRY.size() + 1);
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+    });
+}
+
+TEST_F(RowCommandsTest, UndoAfterEachChangeBringsBackTheTableAndTheUnchangedCaption) {
+    struct Change {
+        const char* name;
+        std::function<void(Session&)> make;
+    };
+    const Change changes[] = {
+        {"insert", [](Session& s) { s.PressKey(VK_INSERT); }},
+        {"delete",
+         [](Session& s) {
+             s.ClickListItem(1);
+             s.PressKey(VK_DELETE);
+         }},
+        {"edit",
+         [](Session& s) {
+             s.ClickListItem(2);
+             s.PressKey('E', ModCtrl);
+             s.Type("d");
+             s.PressKey(VK_RETURN);
+         }},
+        {"new", [](Session& s) { s.PressKey('N', ModCtrl); }},
+    };
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Run([&](Session& session) {
+            Open(session, path);
+            const Cells before = session.ListCells();
+            change.make(session);
+            ASSERT_NE(session.ListCells(), before);
+            session.ChooseMenuItem(IDM_UNDO);
+            EXPECT_EQ(session.ListCells(), before);
+            EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
+            EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+            EXPECT_EQ(session.ListSelectionMark(), -1);
+        });
+    }
+}
+
+TEST_F(RowCommandsTest, ReindexMarksTheDocumentChangedAndKeepsTheHeldSnapshot) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    Run([&](Session& session) {
+        Open(session, path);
+        const Cells before = session.ListCells();
+        session.ChooseMenuItem(IDM_REINDEX);
+        EXPECT_EQ(session.ListCells(), before);
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt (changed)]");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+
+        session.PressKey(VK_INSERT);
+        session.ChooseMenuItem(IDM_REINDEX);
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(session.ListCells(), before);
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt (changed)]");
+    });
+}
+
+TEST_F(RowCommandsTest, AnItemThatShowsNoRowCountsAsNoSelectionEverywhere) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickListItem(1);
+        // Point the selected item past the rows in use, as a list left over from another table would.
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = 1;
+        item.lParam = ReferenceToSlot(static_cast<int>(DAIRY.size()));
+        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+
+        session.PressKey('R', ModCtrl);
+        EXPECT_EQ(session.ListBoxLines(IDC_STEPLIST), (std::vector<std::string>{"No Recipe Selected!"}));
+        session.PressKey(VK_ESCAPE);
+        session.PressKey('E', ModCtrl);
+        EXPECT_EQ(session.ControlText(IDC_USEITEM), "No Row Selected!");
+        session.PressKey(VK_RETURN);
+        EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
+
+        session.PressKey(VK_DELETE);
+        EXPECT_EQ(session.ListCells().size(), DAIRY.size());
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SHOWRECIPE));
+        session.PressKey(VK_INSERT);
+        EXPECT_EQ(session.ListCells().back(),
+                  (std::vector<std::string>{"4", "Flour", "", "Water", "3", "Dough", "False"}));
+    });
+}
+
+}  // namespace
+}  // namespace quillax_test
