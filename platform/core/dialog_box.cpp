@@ -115,14 +115,13 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialogTem
                                                 dialogTemplate.pointSize}};
     const DialogUnits units{CurrentDriver().AverageCharSize(creation.font)};
     const POINT origin = OwnerClientOrigin(owner);
-    const DWORD style = (dialogTemplate.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+    // Shown once WM_INITDIALOG has run; never a child, whatever the template says.
+    const DWORD style = dialogTemplate.style & ~(WS_VISIBLE | WS_CHILD);
     HWND dialog = CreateWindowExA(dialogTemplate.exStyle, DIALOG_CLASS, dialogTemplate.caption, style,
                                   origin.x + units.X(dialogTemplate.x), origin.y + units.Y(dialogTemplate.y),
                                   units.X(dialogTemplate.cx), units.Y(dialogTemplate.cy), owner, nullptr,
                                   instance, &creation);
     if (dialog) {
-        // The template's own style is what the program sees; WS_POPUP only kept it a top-level window.
-        FromHandle(dialog)->style = dialogTemplate.style & ~WS_VISIBLE;
         CreateControls(dialog, instance, dialogTemplate, units);
     }
     return dialog;
