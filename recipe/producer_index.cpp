@@ -3,9 +3,13 @@
 // Open addressing over twice as many slots as the table has rows, so a probe sequence always ends
 // at an empty slot. Rows are entered in table order and an equal name already present is never
 // replaced, which keeps the lowest-numbered producer as the straight scan finds it.
+//
+// A name is compared in its canonical form: its field's eight words with every byte from the
+// terminator on cleared. Names hold no NUL, so two names are equal exactly when their forms are.
 
 #include "recipe/producer_index.h"
 
+#include <bit>
 #include <cstring>
 
 #include "recipe/recipe_table.h"
@@ -14,46 +18,84 @@ namespace {
 
 constexpr std::uint32_t SLOT_COUNT = 2 * MAX_RECIPES;
 constexpr std::uint32_t SLOT_MASK = SLOT_COUNT - 1;
-static_assert((SLOT_COUNT & SLOT_MASK) == 0, "the slot count must be a power of two");
+static_assert(std::has_single_bit(SLOT_COUNT), "the slot mask needs a power of two");
+
+constexpr std::size_t WORD_BYTES = 8;
+constexpr std::size_t FIELD_WORDS = NAME_FIELD_BYTES / WORD_BYTES;
+static_assert(FIELD_WORDS * WORD_BYTES == NAME_FIELD_BYTES, "a name field is a whole number of words");
 
 struct ProducerSlot {
     std::uint32_t hash;
     std::int32_t rowNumber;  // 0 marks an empty slot
 };
 
+struct NameKey {
+    std::uint64_t words[FIELD_WORDS];
+    std::uint32_t hash;
+};
+
 ProducerSlot producerSlots[SLOT_COUNT];
+// The canonical form of every row's product, one cache line per row.
+alignas(64) std::uint64_t productWords[MAX_RECIPES][FIELD_WORDS];
 
-std::uint64_t MixWord(std::uint64_t state, std::uint64_t word) {
-    state = (state ^ word) * 0xff51afd7ed558ccdULL;
-    return state ^ (state >> 32);
+constexpr std::uint64_t WORD_MULTIPLIERS[FIELD_WORDS] = {
+    0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL, 0xd6e8feb86659fd93ULL,
+    0xff51afd7ed558ccdULL, 0xc4ceb9fe1a85ec53ULL, 0x94d049bb133111ebULL, 0xbf58476d1ce4e5b9ULL,
+};
+
+std::uint32_t FinishHash(std::uint64_t sum) {
+    sum ^= sum >> 32;
+    sum *= 0xd6e8feb86659fd93ULL;
+    return static_cast<std::uint32_t>(sum ^ (sum >> 29));
 }
 
-// Reads eight bytes at a time and never past the terminator, since a name given from outside the
-// table need not sit in a full field.
-std::uint32_t HashName(const char* name, std::size_t length) {
-    std::uint64_t state = 0x9e3779b97f4a7c15ULL ^ length;
-    std::size_t offset = 0;
-    for (; offset + 8 <= length; offset += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, name + offset, 8);
-        state = MixWord(state, word);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, name + offset, length - offset);
-    state = MixWord(state, tail);
-    state *= 0xc4ceb9fe1a85ec53ULL;
-    return static_cast<std::uint32_t>(state ^ (state >> 29));
-}
-
-// The slot holding name, or the empty slot where it belongs.
-ProducerSlot& FindSlot(const char* name, std::uint32_t hash) {
-    for (std::uint32_t slot = hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
-        ProducerSlot& candidate = producerSlots[slot];
-        if (candidate.rowNumber == 0) {
-            return candidate;
+// Fills the key without branches on the name's length, which varies from name to name, and with
+// a multiplier of its own for each word, so that the products do not wait on each other.
+void KeyOf(const char (&name)[NAME_FIELD_BYTES], NameKey& key) {
+    std::uint64_t sum = 0;
+    if constexpr (std::endian::native != std::endian::little) {
+        std::memset(key.words, 0, sizeof key.words);
+        std::memcpy(key.words, name, strnlen(name, NAME_FIELD_BYTES));
+        for (std::size_t word = 0; word < FIELD_WORDS; ++word) {
+            sum += key.words[word] * WORD_MULTIPLIERS[word];
         }
-        if (candidate.hash == hash &&
-            std::strcmp(recipeTable[candidate.rowNumber - 1].toProduce, name) == 0) {
+        key.hash = FinishHash(sum);
+        return;
+    }
+    constexpr std::uint64_t LOW_BITS = 0x0101010101010101ULL;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    std::uint64_t beforeTerminator = ~0ULL;
+#pragma GCC unroll 8
+    for (std::size_t word = 0; word < FIELD_WORDS; ++word) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, name + word * WORD_BYTES, WORD_BYTES);
+        // The lowest flag marks the first NUL of the word; flags above it may be false.
+        std::uint64_t nulFlags = (bytes - LOW_BITS) & ~bytes & HIGH_BITS;
+        std::uint64_t firstNul = nulFlags & (~nulFlags + 1);
+        std::uint64_t bytesBefore = firstNul != 0 ? (firstNul >> 7) - 1 : ~0ULL;
+        std::uint64_t kept = bytes & beforeTerminator & bytesBefore;
+        key.words[word] = kept;
+        sum += kept * WORD_MULTIPLIERS[word];
+        beforeTerminator = firstNul != 0 ? 0 : beforeTerminator;
+    }
+    key.hash = FinishHash(sum);
+}
+
+bool SameWords(const std::uint64_t (&left)[FIELD_WORDS], const std::uint64_t (&right)[FIELD_WORDS]) {
+    std::uint64_t difference = 0;
+#pragma GCC unroll 8
+    for (std::size_t word = 0; word < FIELD_WORDS; ++word) {
+        difference |= left[word] ^ right[word];
+    }
+    return difference == 0;
+}
+
+// The slot holding the name, or the empty slot where it belongs.
+ProducerSlot& FindSlot(const NameKey& key) {
+    for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
+        ProducerSlot& candidate = producerSlots[slot];
+        if (candidate.rowNumber == 0 ||
+            (candidate.hash == key.hash && SameWords(productWords[candidate.rowNumber - 1], key.words))) {
             return candidate;
         }
     }
@@ -63,16 +105,19 @@ ProducerSlot& FindSlot(const char* name, std::uint32_t hash) {
 
 void BuildProducerIndex() {
     std::memset(producerSlots, 0, sizeof producerSlots);
+    NameKey key;
     for (std::int32_t position = 0; position < rowCount; ++position) {
-        const char* product = recipeTable[position].toProduce;
-        std::uint32_t hash = HashName(product, std::strlen(product));
-        ProducerSlot& slot = FindSlot(product, hash);
+        KeyOf(recipeTable[position].toProduce, key);
+        std::memcpy(productWords[position], key.words, sizeof key.words);
+        ProducerSlot& slot = FindSlot(key);
         if (slot.rowNumber == 0) {
-            slot = {hash, position + 1};
+            slot = {key.hash, position + 1};
         }
     }
 }
 
-std::int32_t LookUpProducer(const char* name) {
-    return FindSlot(name, HashName(name, std::strlen(name))).rowNumber;
+std::int32_t LookUpProducer(const char (&name)[NAME_FIELD_BYTES]) {
+    NameKey key;
+    KeyOf(name, key);
+    return FindSlot(key).rowNumber;
 }

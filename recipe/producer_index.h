@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "recipe/recipe_limits.h"
+
 void BuildProducerIndex();
 
-// The same answer as FindProducer for the table the index was built from.
-std::int32_t LookUpProducer(const char* name);
+// The same answer as FindProducer for the table the index was built from. Takes a whole name
+// field, since the lookup reads it a word at a time.
+std::int32_t LookUpProducer(const char (&name)[NAME_FIELD_BYTES]);
