@@ -2,6 +2,7 @@
 
 // The caption, the gray states of the commands, and which keys reach which command.
 
+#include <functional>
 #include <set>
 
 #include "resources/resource_ids.h"
@@ -145,13 +146,19 @@ TEST_F(CommandStateTest, ShowRecipeFollowsTheSelectionWhileRowCommandsFollowTheR
 }
 
 TEST_F(CommandStateTest, ClosingWithUnsavedChangesEndsAtOnceWithExitCodeZero) {
-    const int exitCode = Run([](Session& session) {
-        session.PressKey(VK_INSERT);
-        session.CloseActiveWindow();
-        EXPECT_FALSE(session.MessageBoxShown());
-        EXPECT_TRUE(session.ProgramEnded());
-    });
-    EXPECT_EQ(exitCode, 0);
+    const std::function<void(Session&)> closes[] = {
+        [](Session& s) { s.CloseActiveWindow(); },
+        [](Session& s) { s.ChooseMenuItem(IDM_EXIT); },
+    };
+    for (const auto& close : closes) {
+        const int exitCode = Run([&](Session& session) {
+            session.PressKey(VK_INSERT);
+            close(session);
+            EXPECT_FALSE(session.MessageBoxShown());
+            EXPECT_TRUE(session.ProgramEnded());
+        });
+        EXPECT_EQ(exitCode, 0);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "recipe/file_calls.h"
+#include "recipe/recipe_limits.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 
@@ -70,6 +71,21 @@ TEST_F(FileCommandsTest, FailedOpenEmptiesTheListBeforeItsMessageAndKeepsTheChos
         // No item is left over from the old table for Insert Row to act on.
         session.PressKey(VK_INSERT);
         EXPECT_EQ(session.ListCells(), (Cells{{"1", "Flour", "", "Water", "", "Dough", "False"}}));
+    });
+}
+
+TEST_F(FileCommandsTest, AReportWhileReadingWaitsUntilTheListShowsTheRowsRead) {
+    const std::string small = WriteRecipes("bread.txt", BREAD);
+    const std::string large = WriteRecipes(
+        "large.txt", std::vector<Recipe>(MAX_RECIPES + 1, Recipe{"Flour", "Water", "Dough", false}));
+    Run([&](Session& session) {
+        Open(session, small);
+        Open(session, large);
+        ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.ListCells().size(), static_cast<std::size_t>(MAX_RECIPES));
+        EXPECT_EQ(session.Caption(), "Quillax - [large.txt]");
+        session.DismissMessageBox();
+        EXPECT_FALSE(session.MessageBoxShown());
     });
 }
 
