@@ -49,6 +49,8 @@ class Driver {
 public:
     virtual ~Driver() = default;
 
+    // A window's record exists and its control state is attached (between WM_NCCREATE and
+    // WM_CREATE), so a parent is always announced before its children.
     virtual void WindowCreated(HWND) {}
     virtual void WindowDestroyed(HWND) {}
     virtual void WindowChanged(HWND, Change) {}
@@ -59,10 +61,15 @@ public:
 
     // Modal requests. Each returns once the user has answered.
     virtual int MessageBox(const char* /*text*/, const char* /*caption*/, UINT /*type*/) { return IDOK; }
+    // The name the user typed or picked, as given (relative names are taken from the current
+    // folder); nullopt when the user cancelled. The core makes the full path, adds the default
+    // extension and checks the folder; a name it refuses is explained with MessageBox and the
+    // dialog is asked for again, starting from that name.
     virtual std::optional<std::string> FileDialog(const FileDialogRequest&) { return std::nullopt; }
 
     // Blocks until input has been fed to the core (or the driver has nothing more to give).
-    // Returns false when no input will ever come again.
+    // Returns false when no input will ever come again; from then on GetMessageA answers WM_QUIT
+    // whenever the queue is empty, so the program's loops end.
     virtual bool WaitForInput() { return false; }
 };
 
@@ -75,6 +82,9 @@ void InstallDriver(Driver* driver);
 // the program's own loop takes the message. So input keeps its order and accelerators are decided
 // in the program's loop. Text requests while painting are the one synchronous path.
 namespace input {
+// WM_KEYDOWN (WM_SYSKEYDOWN with Alt), then WM_CHAR (WM_SYSCHAR) when the key types a character.
+// A virtual key of 0 posts only the character. Input for a window that is disabled, or sits in
+// one, is dropped when it is dispatched.
 void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 when the key types none
 void ChooseMenuItem(HWND window, UINT command);
 void CloseWindow(HWND window);  // the close box or the system menu's Close
