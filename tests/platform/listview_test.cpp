@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -629,6 +630,35 @@ TEST_F(ListViewTest, LabelEditOpensOnAClickOnTheSelectedItemUnlessTheParentCance
     record.events.clear();
     EndEdit("late");
     ExpectEvents({});
+}
+
+TEST_F(ListViewTest, LeavingTheEditorCancelsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Esc", [this] { Press(VK_ESCAPE); }},
+        {"a click on another item", [this] { Click(0); }},
+        {"a heading click",
+         [this] {
+             platform::input::ClickListHeading(list, 0);
+             RunLoop();
+         }},
+        {"the focus moving away", [this] { SetFocus(main); }},
+    };
+    AddItems(2);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Select(1);
+        Press(VK_F2);
+        ASSERT_TRUE(listview::LabelEdit(list).editing);
+        record.events.clear();
+        test.leave();
+        EXPECT_FALSE(listview::LabelEdit(list).editing);
+        ASSERT_FALSE(record.events.empty());
+        EXPECT_EQ(record.events.front(), Event(LVN_ENDLABELEDITA, 1, 0, 1, "(cancelled)"));
+    }
 }
 
 }  // namespace

@@ -96,6 +96,13 @@ LRESULT ClickItem(HWND list, WPARAM item, LPARAM clickCount) {
     if (!state || !state->HasItem(position)) {
         return 0;
     }
+    if (state->editItem != -1 && state->editItem != position) {
+        EndLabelEdit(list, nullptr);
+        state = ControlOf<ListViewState>(list);
+        if (!state || !state->HasItem(position)) {
+            return 0;
+        }
+    }
     if (clickCount >= 2) {
         DoubleClick(list, position);
     } else if (state->selected == position) {
@@ -107,6 +114,7 @@ LRESULT ClickItem(HWND list, WPARAM item, LPARAM clickCount) {
 }
 
 LRESULT ClickHeading(HWND list, WPARAM column) {
+    EndLabelEdit(list, nullptr);
     const ListViewState* state = ControlOf<ListViewState>(list);
     if (state && column < state->columns.size()) {
         ReportColumnClick(list, static_cast<int>(column));
@@ -114,10 +122,18 @@ LRESULT ClickHeading(HWND list, WPARAM column) {
     return 0;
 }
 
-// While the label editor is open the keys belong to it, so the list acts on none.
+// While the label editor is open the keys belong to it; the list acts only on Esc, which
+// cancels the edit.
 bool KeyDown(HWND list, WPARAM virtualKey) {
     const ListViewState* state = ControlOf<ListViewState>(list);
-    if (!state || state->editItem != -1) {
+    if (!state) {
+        return false;
+    }
+    if (state->editItem != -1) {
+        if (virtualKey == VK_ESCAPE) {
+            EndLabelEdit(list, nullptr);
+            return true;
+        }
         return false;
     }
     switch (virtualKey) {

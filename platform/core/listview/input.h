@@ -2,7 +2,9 @@
 #pragma once
 
 // What the user does to the list: clicks on items and headings that the driver posts, and the
-// keys that reach the focused list through the program's message loop.
+// keys that reach the focused list through the program's message loop. A click elsewhere than on
+// the edited item cancels an open label editor, as the list losing the focus does: the driver
+// reports the edited text before either, when the user meant to keep it.
 //
 // Not done yet: Space, Ctrl+Space, type-ahead search, Left and Right scrolling; clicks outside
 // the items (they change nothing); drag and drop; PageUp and PageDown move by the rows that fit

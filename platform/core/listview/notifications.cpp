@@ -52,7 +52,8 @@ NMLVDISPINFOA LabelNotification(int item, LPARAM data, char* text, int textChars
 }  // namespace
 
 std::string RequestCellText(HWND list, int item, int subItem, LPARAM data) {
-    char buffer[TEXT_BUFFER_CHARS] = "";
+    char buffer[TEXT_BUFFER_CHARS];
+    buffer[0] = '\0';
     NMLVDISPINFOA request{};
     request.item.mask = LVIF_TEXT;
     request.item.iItem = item;

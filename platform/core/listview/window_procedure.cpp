@@ -97,6 +97,9 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_KEYDOWN:
             return KeyDown(list, wParam) ? 0 : DefWindowProcA(list, message, wParam, lParam);
+        case WM_KILLFOCUS:
+            EndLabelEdit(list, nullptr);
+            return DefWindowProcA(list, message, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:
