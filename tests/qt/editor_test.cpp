@@ -1,0 +1,243 @@
+// Quillax. Licensed under the project's licence.
+
+// The editor in Qt windows, driven through real Qt events: the file dialog, the list's cells and
+// headings, keys through the accelerators, the dialogs, and the bytes that reach the file.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+
+#include "resources/resource_ids.h"
+#include "tests/qt/qt_session.h"
+
+namespace {
+
+using qtsession::RecordLine;
+using qtsession::Session;
+using Cells = std::vector<std::vector<std::string>>;
+
+// Three recipes: Bread is made from Dough, which row 1 makes.
+std::string ThreeRecipes() {
+    return RecordLine("Flour", 0, "Water", 0, "Dough", false) +
+           RecordLine("Dough", 1, "Oven", 0, "Bread", true) +
+           RecordLine("apple", 0, "Knife", 0, "Slices", false);
+}
+
+struct Fixture {
+    std::filesystem::path folder = qtsession::TestFolder();
+    std::filesystem::path file = folder / "recipes.txt";
+    Fixture() { qtsession::WriteFileBytes(file, ThreeRecipes()); }
+    ~Fixture() { std::filesystem::remove_all(folder); }
+};
+
+std::string Caption(Session& session) {
+    return session.Read([] { return Session::MainFrame()->windowTitle().toStdString(); });
+}
+
+TEST(QtEditor, OpensThroughTheDialogAndShowsCellsAndCaption) {
+    Fixture fixture;
+    const int exitCode = qtsession::RunEditor([&](Session& session) {
+        EXPECT_EQ(Caption(session), "Quillax");
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt]");
+        const Cells expected = {
+            {"1", "Flour", "", "Water", "", "Dough", "False"},
+            {"2", "Dough", "1", "Oven", "", "Bread", "True"},
+            {"3", "apple", "", "Knife", "", "Slices", "False"},
+        };
+        EXPECT_EQ(session.Read(Session::ListCells), expected);
+        const std::vector<std::string> headings = session.Read([] {
+            std::vector<std::string> texts;
+            const QAbstractItemModel* model = Session::RecipeList()->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                texts.push_back(model->headerData(column, Qt::Horizontal).toString().toStdString());
+            }
+            return texts;
+        });
+        EXPECT_EQ(headings, (std::vector<std::string>{"Recipe #", "Use Item", "Use Index", "On Item",
+                                                      "On Index", "To Produce", "Sellable?"}));
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST(QtEditor, InsertThenCtrlSWritesTheNewRowToTheFile) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.PressKey(Qt::Key_Insert);
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+        EXPECT_EQ(session.Read(Session::ListCells).size(), 4u);
+        session.PressKey(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt]");
+    });
+    // Nothing was selected, so the default row went to the end; no row produces Flour or Water.
+    EXPECT_EQ(qtsession::ReadFileBytes(fixture.file),
+              ThreeRecipes() + RecordLine("Flour", 0, "Water", 0, "Dough", false));
+}
+
+TEST(QtEditor, HeadingClicksSortAndTheSortedOrderIsSaved) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        const auto useItems = [&] {
+            std::vector<std::string> names;
+            for (const auto& row : session.Read(Session::ListCells)) {
+                names.push_back(row[1]);
+            }
+            return names;
+        };
+        session.ClickHeading(1);
+        EXPECT_EQ(useItems(), (std::vector<std::string>{"apple", "Dough", "Flour"}));
+        // The row numbers travel with their rows.
+        EXPECT_EQ(session.Read(Session::ListCells)[0][0], "3");
+        session.PressKey(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(qtsession::ReadFileBytes(fixture.file),
+                  RecordLine("apple", 0, "Knife", 0, "Slices", false) +
+                      RecordLine("Dough", 1, "Oven", 0, "Bread", true) +
+                      RecordLine("Flour", 0, "Water", 0, "Dough", false));
+        session.ClickHeading(1);
+        EXPECT_EQ(useItems(), (std::vector<std::string>{"Flour", "Dough", "apple"}));
+    });
+}
+
+TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.ClickRow(2);
+        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        ASSERT_EQ(session.Read([] { return Session::ActiveDialog() != nullptr; }), true);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog()->windowTitle().toStdString(); }),
+                  "Edit Row");
+        // The focus starts in the Use Item box, which holds the row's name.
+        const auto useItem = [&] {
+            return session.Read([] {
+                auto* box = qobject_cast<QLineEdit*>(Session::Control(IDC_USEITEM));
+                return box ? box->text().toStdString() : std::string("(no box)");
+            });
+        };
+        EXPECT_EQ(useItem(), "apple");
+        session.PressKey(Qt::Key_End);
+        session.Type(QString(45, QLatin1Char('x')));
+        EXPECT_EQ(useItem(), "apple" + std::string(39, 'x'));
+        session.PressKey(Qt::Key_Return);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
+        EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+TEST(QtEditor, ShowRecipeListsTheStepsInOrder) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.ClickRow(1);
+        session.PressKey(Qt::Key_R, Qt::ControlModifier);
+        const std::vector<std::string> lines = session.Read([] {
+            std::vector<std::string> texts;
+            if (auto* list = qobject_cast<QListWidget*>(Session::Control(IDC_STEPLIST))) {
+                for (int row = 0; row < list->count(); ++row) {
+                    texts.push_back(list->item(row)->text().toStdString());
+                }
+            }
+            return texts;
+        });
+        EXPECT_EQ(lines, (std::vector<std::string>{"Use Flour on Water to produce Dough",
+                                                   "Use Dough on Oven to produce Bread"}));
+        session.PressKey(Qt::Key_Escape);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
+    });
+}
+
+TEST(QtEditor, CancelledOpenShowsErrorBoxAndClosingExitsWithZero) {
+    const int exitCode = qtsession::RunEditor([&](Session& session) {
+        session.PressKey(Qt::Key_O, Qt::ControlModifier);
+        session.Act([] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        const auto box = session.Read([] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return shown ? std::make_pair(shown->windowTitle().toStdString(), shown->text().toStdString())
+                         : std::make_pair(std::string(), std::string());
+        });
+        EXPECT_EQ(box, std::make_pair(std::string("Error"), std::string("GetOpenFileName failed!")));
+        session.Act([] { qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept(); });
+        session.Act([] { Session::MainFrame()->close(); });
+        EXPECT_TRUE(session.ProgramEnded());
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
+    qtsession::RunEditor([&](Session& session) {
+        const auto openMenu = [&] {
+            return session.Read([] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu ? menu->title().toStdString() : std::string();
+            });
+        };
+        session.PressKey(Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(openMenu(), "&Tools");
+        session.Act([] { QApplication::activePopupWidget()->close(); });
+        session.PressKey(Qt::Key_F10);
+        EXPECT_EQ(openMenu(), "&File");
+        session.Act([] { QApplication::activePopupWidget()->close(); });
+    });
+}
+
+// Every label, button and check box text fits its control in the desktop's font.
+TEST(QtEditor, DialogLabelsAreWhole) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.ClickRow(0);
+        const auto clipped = [&] {
+            return session.Read([] {
+                std::vector<std::string> texts;
+                for (QWidget* widget : Session::ActiveDialog()->findChildren<QWidget*>()) {
+                    QString text;
+                    int room = widget->width();
+                    if (auto* label = qobject_cast<QLabel*>(widget)) {
+                        text = label->text();
+                    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+                        text = box->text();
+                        room -= box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                        text = button->text();
+                        room -= 4;
+                    }
+                    if (!text.isEmpty() && widget->fontMetrics().horizontalAdvance(text) > room) {
+                        texts.push_back(text.toStdString());
+                    }
+                }
+                return texts;
+            });
+        };
+        for (const int key : {int(Qt::Key_E), int(Qt::Key_R)}) {
+            session.PressKey(key, Qt::ControlModifier);
+            EXPECT_EQ(clipped(), std::vector<std::string>{});
+            session.PressKey(Qt::Key_Escape);
+        }
+        session.PressKey(Qt::Key_Slash, Qt::AltModifier);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog()->windowTitle().toStdString(); }), "About");
+        EXPECT_EQ(clipped(), std::vector<std::string>{});
+        session.PressKey(Qt::Key_Escape);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Quillax. Licensed under the project's licence.
+
+#include "tests/qt/qt_session.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTreeView>
+
+#include "platform/qt/application.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/native_window.h"
+
+namespace qtsession {
+
+struct Session::Turns {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::function<void()> job;
+    bool scriptTurn = false;
+    bool ended = false;
+};
+
+namespace {
+
+// The idle hook: hands the turn to the script and runs what it asks for.
+void TakeTurns(Session::Turns& turns) {
+    std::function<void()> job;
+    {
+        std::unique_lock held(turns.lock);
+        turns.scriptTurn = true;
+        turns.changed.notify_all();
+        turns.changed.wait(held, [&] { return !turns.scriptTurn; });
+        job = std::move(turns.job);
+    }
+    if (job) {
+        job();
+    }
+}
+
+platform::qt::NativeWindow* NativeOf(QWidget* widget) {
+    return widget ? platform::qt::NativeWindowOf(widget) : nullptr;
+}
+
+// Closes whatever is open, innermost first: a message box or file dialog, then a dialog, then the
+// main window.
+void CloseSomething() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+            return;
+        }
+        if (platform::qt::NativeWindow* native = NativeOf(modal)) {
+            platform::qt::feed::CloseWindow(native->Handle());
+            return;
+        }
+    }
+    if (QMainWindow* frame = Session::MainFrame()) {
+        if (platform::qt::NativeWindow* native = NativeOf(frame)) {
+            platform::qt::feed::CloseWindow(native->Handle());
+        }
+    }
+}
+
+}  // namespace
+
+void Session::Act(const std::function<void()>& action) {
+    std::unique_lock held(turns.lock);
+    turns.changed.wait(held, [&] { return turns.scriptTurn || turns.ended; });
+    if (turns.ended) {
+        return;
+    }
+    turns.job = action;
+    turns.scriptTurn = false;
+    turns.changed.notify_all();
+    turns.changed.wait(held, [&] { return turns.scriptTurn || turns.ended; });
+}
+
+bool Session::ProgramEnded() const {
+    std::unique_lock held(turns.lock);
+    return turns.ended;
+}
+
+QWidget* Session::KeyTarget() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) {
+        window = MainFrame();
+    }
+    if (!window) {
+        return nullptr;
+    }
+    QWidget* focus = window->focusWidget();
+    return focus ? focus : window;
+}
+
+void Session::PressKey(int key, Qt::KeyboardModifiers modifiers) {
+    Act([&] {
+        if (QWidget* target = KeyTarget()) {
+            QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        }
+    });
+}
+
+void Session::Type(const QString& text) {
+    for (QChar character : text) {
+        Act([&] {
+            if (QWidget* target = KeyTarget()) {
+                QTest::keyClicks(target, QString(character));
+            }
+        });
+    }
+}
+
+bool Session::OpenThroughDialog(const std::filesystem::path& file) {
+    PressKey(Qt::Key_O, Qt::ControlModifier);
+    return AnswerFileDialog(file);
+}
+
+bool Session::AnswerFileDialog(const std::filesystem::path& file) {
+    return Read([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            return false;
+        }
+        name->setFocus();
+        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        return true;
+    });
+}
+
+void Session::ClickRow(int row, bool twice) {
+    Act([&] {
+        QTreeView* list = RecipeList();
+        const QRect cell = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    });
+    if (twice) {
+        Act([&] {
+            QTreeView* list = RecipeList();
+            const QRect cell = list->visualRect(list->model()->index(row, 1));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        });
+    }
+}
+
+void Session::ClickHeading(int column) {
+    Act([&] {
+        QHeaderView* header = RecipeList()->header();
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    });
+}
+
+QMainWindow* Session::MainFrame() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* frame = qobject_cast<QMainWindow*>(widget);
+        if (frame && NativeOf(frame)) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+QTreeView* Session::RecipeList() {
+    QMainWindow* frame = MainFrame();
+    return frame ? frame->findChild<QTreeView*>() : nullptr;
+}
+
+QWidget* Session::ActiveDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    platform::qt::NativeWindow* native = NativeOf(modal);
+    return native && native->Widget() == modal ? modal : nullptr;
+}
+
+QWidget* Session::Control(int controlId) {
+    QWidget* dialog = ActiveDialog();
+    if (!dialog) {
+        return nullptr;
+    }
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        platform::qt::NativeWindow* native = NativeOf(child);
+        if (native && native->Widget() == child && native->Record() &&
+            native->Record()->controlId == controlId) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::vector<std::string>> Session::ListCells() {
+    std::vector<std::vector<std::string>> cells;
+    QTreeView* list = RecipeList();
+    if (!list) {
+        return cells;
+    }
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        std::vector<std::string> line;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            line.push_back(model->index(row, column).data().toString().toStdString());
+        }
+        cells.push_back(std::move(line));
+    }
+    return cells;
+}
+
+int RunEditor(const std::function<void(Session&)>& script) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static char programName[] = "quillax";
+    platform::qt::Application application(programName);
+    Session::Turns turns;
+    Session session(turns);
+    application.Driver().Pump().SetIdleHook([&turns] { TakeTurns(turns); });
+
+    std::thread user([&] {
+        script(session);
+        for (int attempt = 0; attempt < 10 && !session.ProgramEnded(); ++attempt) {
+            session.Act(CloseSomething);
+        }
+    });
+    const int exitCode = application.Run();
+    {
+        std::unique_lock held(turns.lock);
+        turns.ended = true;
+        turns.changed.notify_all();
+    }
+    user.join();
+    return exitCode;
+}
+
+std::string RecordLine(const std::string& useItem, int useIndex, const std::string& onItem, int onIndex,
+                       const std::string& toProduce, bool sellable) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-44s%-4d%-44s%-4d%-44s%s*\r\n", useItem.c_str(), useIndex,
+                  onItem.c_str(), onIndex, toProduce.c_str(), sellable ? "T" : "F");
+    return line;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::filesystem::path TestFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillax-qt-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        return std::filesystem::temp_directory_path();
+    }
+    return pattern;
+}
+
+}  // namespace qtsession
