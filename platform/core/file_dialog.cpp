@@ -128,9 +128,10 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
         if (typed->empty()) {
             continue;
         }
+        // A NUL inside the name would cut the path the program receives short of the path checked.
         std::error_code error;
         fs::path path = fs::absolute(fs::path(*typed), error).lexically_normal();
-        if (error) {
+        if (error || typed->find('\0') != std::string::npos) {
             driver.MessageBox((*typed + "\nThis name cannot be used as a file name.").c_str(),
                               dialog.title.c_str(), MB_OK);
             continue;

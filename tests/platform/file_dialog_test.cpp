@@ -91,6 +91,13 @@ TEST_F(FileDialogTest, OpenAcceptsAMissingFileButNotAMissingFolder) {
     EXPECT_EQ(driver.fileRequests.size(), 2u);
 }
 
+TEST_F(FileDialogTest, NameWithANulIsRefusedRatherThanCut) {
+    driver.fileAnswers.push_back((folder / "a.txt").string() + std::string(1, '\0') + "b");
+    EXPECT_FALSE(GetOpenFileNameA(&record));  // refused, then the user cancels
+    EXPECT_EQ(driver.messageBoxes.size(), 1u);
+    EXPECT_EQ(driver.fileRequests.size(), 2u);
+}
+
 TEST_F(FileDialogTest, PathTooLongForTheBufferFailsInsteadOfBeingCut) {
     record.nMaxFile = 8;
     driver.fileAnswers.push_back((folder / "existing.txt").string());
