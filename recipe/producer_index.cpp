@@ -4,8 +4,9 @@
 // at an empty slot. Rows are entered in table order and an equal name already present is never
 // replaced, which keeps the lowest-numbered producer as the straight scan finds it.
 //
-// A name is compared in its canonical form: its field's eight words with every byte from the
-// terminator on cleared. Names hold no NUL, so two names are equal exactly when their forms are.
+// A name is compared in its canonical form: the words of its field that can hold characters, with
+// every byte from the terminator on cleared. Names hold no NUL and end within those words, so two
+// names are equal exactly when their forms are.
 
 #include "recipe/producer_index.h"
 
@@ -21,8 +22,8 @@ constexpr std::uint32_t SLOT_MASK = SLOT_COUNT - 1;
 static_assert(std::has_single_bit(SLOT_COUNT), "the slot mask needs a power of two");
 
 constexpr std::size_t WORD_BYTES = 8;
-constexpr std::size_t FIELD_WORDS = NAME_FIELD_BYTES / WORD_BYTES;
-static_assert(FIELD_WORDS * WORD_BYTES == NAME_FIELD_BYTES, "a name field is a whole number of words");
+constexpr std::size_t FIELD_WORDS = (NAME_MAX_CHARS + 1 + WORD_BYTES - 1) / WORD_BYTES;
+static_assert(FIELD_WORDS * WORD_BYTES <= NAME_FIELD_BYTES, "the words lie inside the field");
 
 struct ProducerSlot {
     std::uint32_t hash;
@@ -35,12 +36,12 @@ struct NameKey {
 };
 
 ProducerSlot producerSlots[SLOT_COUNT];
-// The canonical form of every row's product, one cache line per row.
-alignas(64) std::uint64_t productWords[MAX_RECIPES][FIELD_WORDS];
+// The canonical form of every row's product.
+std::uint64_t productWords[MAX_RECIPES][FIELD_WORDS];
 
 constexpr std::uint64_t WORD_MULTIPLIERS[FIELD_WORDS] = {
-    0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL, 0xd6e8feb86659fd93ULL,
-    0xff51afd7ed558ccdULL, 0xc4ceb9fe1a85ec53ULL, 0x94d049bb133111ebULL, 0xbf58476d1ce4e5b9ULL,
+    0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL,
+    0xd6e8feb86659fd93ULL, 0xff51afd7ed558ccdULL, 0xc4ceb9fe1a85ec53ULL,
 };
 
 std::uint32_t FinishHash(std::uint64_t sum) {
@@ -65,7 +66,7 @@ void KeyOf(const char (&name)[NAME_FIELD_BYTES], NameKey& key) {
     constexpr std::uint64_t LOW_BITS = 0x0101010101010101ULL;
     constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     std::uint64_t beforeTerminator = ~0ULL;
-#pragma GCC unroll 8
+#pragma GCC unroll 6
     for (std::size_t word = 0; word < FIELD_WORDS; ++word) {
         std::uint64_t bytes;
         std::memcpy(&bytes, name + word * WORD_BYTES, WORD_BYTES);
@@ -83,7 +84,7 @@ void KeyOf(const char (&name)[NAME_FIELD_BYTES], NameKey& key) {
 
 bool SameWords(const std::uint64_t (&left)[FIELD_WORDS], const std::uint64_t (&right)[FIELD_WORDS]) {
     std::uint64_t difference = 0;
-#pragma GCC unroll 8
+#pragma GCC unroll 6
     for (std::size_t word = 0; word < FIELD_WORDS; ++word) {
         difference |= left[word] ^ right[word];
     }

@@ -5,8 +5,6 @@
 
 #include <fcntl.h>
 
-#include <cstring>
-
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
 #include "recipe/recipe_file.h"
@@ -20,19 +18,18 @@ bool LoadRecipeFile(const char* path) {
         return false;
     }
     TextChunkReader reader(fd);
-    char chunk[READ_BUFFER_BYTES];
-    std::size_t length;
+    TextChunk chunk;
     bool tooManyRecords = false;
     ChunkStatus status;
-    while ((status = reader.ReadChunk(chunk, length)) == ChunkStatus::Chunk) {
-        if (strnlen(chunk, length) != RECORD_LINE_CHARS + 1) {
+    while ((status = reader.ReadChunk(chunk)) == ChunkStatus::Chunk) {
+        if (chunk.measuredLength != RECORD_LINE_CHARS + 1) {
             continue;
         }
         if (rowCount == MAX_RECIPES) {
             tooManyRecords = true;
             break;
         }
-        ParseRecord(chunk, recipeTable[rowCount++]);
+        ParseRecord(chunk.text, recipeTable[rowCount++]);
     }
     fileCalls.close(fd);
     if (status == ChunkStatus::ReadError) {

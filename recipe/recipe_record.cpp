@@ -20,10 +20,24 @@ constexpr std::size_t SELLABLE_OFFSET = 140;
 constexpr std::size_t END_MARK_OFFSET = 141;
 constexpr std::size_t INDEX_COLUMN_CHARS = 4;
 
+// The length of text without its trailing blanks, keeping at least one character. Blanks are
+// checked a word at a time, since most names are far shorter than their column.
+std::size_t TrimmedLength(const char* text, std::size_t length) {
+    constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
+    std::uint64_t word;
+    while (length > sizeof word &&
+           (std::memcpy(&word, text + length - sizeof word, sizeof word), word == BLANK_WORD)) {
+        length -= sizeof word;
+    }
+    while (length > 1 && text[length - 1] == ' ') {
+        --length;
+    }
+    return length;
+}
+
 void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIELD_BYTES]) {
-    std::memset(name, 0, sizeof name);
     std::memcpy(name, line + offset, NAME_MAX_CHARS);
-    TrimTrailingBlanks(name);
+    name[TrimmedLength(name, NAME_MAX_CHARS)] = '\0';
 }
 
 // A name longer than a column would shift every column after it, so at most NAME_MAX_CHARS go out.
@@ -46,8 +60,9 @@ void PutIndex(char* line, std::size_t offset, std::int32_t index) {
 
 void TrimTrailingBlanks(char* name) {
     std::size_t length = std::strlen(name);
-    while (length > 1 && name[length - 1] == ' ') {
-        name[--length] = '\0';
+    if (length > 0) {
+        std::size_t kept = TrimmedLength(name, length);
+        std::memset(name + kept, 0, length - kept);
     }
 }
 

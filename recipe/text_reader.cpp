@@ -40,8 +40,9 @@ bool TextChunkReader::Refill() {
     while (!ended_ && !failed_) {
         ssize_t got = fileCalls.read(fd_, rawBlock, sizeof rawBlock);
         if (got > 0) {
-            next_ = rawBlock;
-            end_ = rawBlock + got;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(got);
+            nextCr_ = nextEndOfFile_ = nextNul_ = NOT_SCANNED;
             return true;
         }
         if (got == 0) {
@@ -53,21 +54,48 @@ bool TextChunkReader::Refill() {
     return false;
 }
 
-ChunkStatus TextChunkReader::ReadChunk(char (&chunk)[READ_BUFFER_BYTES], std::size_t& length) {
-    length = 0;
-    while (length < CHUNK_MAX_CHARS) {
-        if (!Refill()) {
-            break;
-        }
-        std::size_t room = std::min(static_cast<std::size_t>(end_ - next_), CHUNK_MAX_CHARS - length);
-        const char* stop = FindSpecialByte(next_, room);
-        std::memcpy(chunk + length, next_, static_cast<std::size_t>(stop - next_));
-        length += static_cast<std::size_t>(stop - next_);
-        next_ = stop;
-        if (stop == end_ || length == CHUNK_MAX_CHARS) {
+std::size_t TextChunkReader::FirstFrom(char byte, std::size_t& cached) {
+    if (cached == NOT_SCANNED || cached < next_) {
+        const void* found = std::memchr(rawBlock + next_, byte, end_ - next_);
+        cached =
+            found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - rawBlock) : end_;
+    }
+    return cached;
+}
+
+bool TextChunkReader::TakeWholeLine(TextChunk& chunk) {
+    std::size_t window = std::min(end_ - next_, CHUNK_MAX_CHARS);
+    const void* lineEnd = std::memchr(rawBlock + next_, '\n', window);
+    if (lineEnd == nullptr) {
+        return false;
+    }
+    std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - rawBlock);
+    std::size_t cr = FirstFrom('\r', nextCr_);
+    if (cr + 1 < lf || FirstFrom(END_OF_FILE_BYTE, nextEndOfFile_) < lf) {
+        return false;
+    }
+    std::size_t length = lf + 1 - next_ - (cr + 1 == lf ? 1 : 0);
+    std::size_t nul = FirstFrom('\0', nextNul_);
+    chunk.text = rawBlock + next_;
+    chunk.measuredLength = nul < lf ? nul - next_ : length;
+    next_ = lf + 1;
+    return true;
+}
+
+ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
+    std::size_t length = 0;
+    chunk.text = chunk_;
+    while (length < CHUNK_MAX_CHARS && Refill()) {
+        std::size_t room = std::min(end_ - next_, CHUNK_MAX_CHARS - length);
+        const char* from = rawBlock + next_;
+        std::size_t plain = static_cast<std::size_t>(FindSpecialByte(from, room) - from);
+        std::memcpy(chunk_ + length, from, plain);
+        length += plain;
+        next_ += plain;
+        if (plain == room) {
             continue;
         }
-        char special = *next_++;
+        char special = rawBlock[next_++];
         if (special == END_OF_FILE_BYTE) {
             ended_ = true;
             next_ = end_;
@@ -75,19 +103,26 @@ ChunkStatus TextChunkReader::ReadChunk(char (&chunk)[READ_BUFFER_BYTES], std::si
         }
         if (special == '\r') {
             // A CR is dropped only when an LF follows it, which may lie in the next raw block.
-            if (!Refill() || *next_ != '\n') {
-                chunk[length++] = '\r';
+            if (!Refill() || rawBlock[next_] != '\n') {
+                chunk_[length++] = '\r';
                 continue;
             }
             ++next_;
         }
-        chunk[length++] = '\n';
-        chunk[length] = '\0';
+        chunk_[length++] = '\n';
+        chunk.measuredLength = strnlen(chunk_, length);
         return ChunkStatus::Chunk;
     }
-    chunk[length] = '\0';
+    chunk.measuredLength = strnlen(chunk_, length);
     if (length == CHUNK_MAX_CHARS) {
         return ChunkStatus::Chunk;
     }
     return failed_ ? ChunkStatus::ReadError : ChunkStatus::EndOfFile;
+}
+
+ChunkStatus TextChunkReader::ReadChunk(TextChunk& chunk) {
+    if (Refill() && TakeWholeLine(chunk)) {
+        return ChunkStatus::Chunk;
+    }
+    return AssembleChunk(chunk);
 }

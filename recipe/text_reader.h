@@ -16,20 +16,40 @@ enum class ChunkStatus {
     ReadError,  // a read failed before the end of the file
 };
 
+struct TextChunk {
+    // The chunk's characters, valid until the next read. Only the first measuredLength are
+    // promised; a line end may still show there as the CR LF of the file.
+    const char* text;
+    std::size_t measuredLength;  // up to the chunk's first NUL, or the whole chunk
+};
+
 class TextChunkReader {
 public:
     explicit TextChunkReader(int fd) : fd_(fd) {}
 
-    // Fills chunk with the next chunk, NUL-terminated; length counts its characters, NULs included.
-    ChunkStatus ReadChunk(char (&chunk)[READ_BUFFER_BYTES], std::size_t& length);
+    ChunkStatus ReadChunk(TextChunk& chunk);
 
 private:
+    static constexpr std::size_t NOT_SCANNED = static_cast<std::size_t>(-1);
+
+    // The usual case, a whole line inside the raw block with nothing to translate but its CR LF:
+    // the chunk is handed out where it lies.
+    bool TakeWholeLine(TextChunk& chunk);
+    // Everything else, character by character into the chunk buffer.
+    ChunkStatus AssembleChunk(TextChunk& chunk);
     // Makes raw bytes available at next_; false at the end of the file or on an error.
     bool Refill();
+    // The position of the first such byte at or after next_ in the block, or end_; cached, so
+    // that bytes which rarely occur are looked for once per block.
+    std::size_t FirstFrom(char byte, std::size_t& cached);
 
     int fd_;
-    const char* next_ = nullptr;  // first raw byte not yet taken
-    const char* end_ = nullptr;   // end of the raw bytes read so far
-    bool ended_ = false;          // the end of the file or a 0x1A was reached
-    bool failed_ = false;         // a read failed
+    std::size_t next_ = 0;  // first raw byte of the block not yet taken
+    std::size_t end_ = 0;   // end of the raw bytes in the block
+    std::size_t nextCr_ = NOT_SCANNED;
+    std::size_t nextEndOfFile_ = NOT_SCANNED;
+    std::size_t nextNul_ = NOT_SCANNED;
+    bool ended_ = false;   // the end of the file or a 0x1A was reached
+    bool failed_ = false;  // a read failed
+    char chunk_[READ_BUFFER_BYTES];
 };
