@@ -55,6 +55,11 @@ public:
     virtual void WindowDestroyed(HWND) {}
     virtual void WindowChanged(HWND, Change) {}
 
+    // A key message (WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR) reached DefWindowProcA: no
+    // accelerator, dialog key or control took it. Here the desktop's own default behaviour
+    // belongs, such as Alt with a mnemonic or F10 opening the window's menu.
+    virtual void DefaultKey(HWND /*window*/, UINT /*message*/, WPARAM /*key*/) {}
+
     // Text metrics in pixels for the given font.
     virtual SIZE MeasureText(const FontSpec&, const char*, int length) { return {8 * length, 16}; }
     virtual SIZE AverageCharSize(const FontSpec&) { return {8, 16}; }
@@ -82,7 +87,8 @@ void InstallDriver(Driver* driver);
 // the program's own loop takes the message. So input keeps its order and accelerators are decided
 // in the program's loop. Text requests while painting are the one synchronous path.
 namespace input {
-// WM_KEYDOWN (WM_SYSKEYDOWN with Alt), then WM_CHAR (WM_SYSCHAR) when the key types a character.
+// WM_KEYDOWN (WM_SYSKEYDOWN with Alt, and for F10), then WM_CHAR (WM_SYSCHAR with Alt) when the
+// key types a character.
 // A virtual key of 0 posts only the character. Input for a window that is disabled, or sits in
 // one, is dropped when it is dispatched.
 void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 when the key types none

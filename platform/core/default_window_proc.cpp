@@ -101,6 +101,12 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WMP_RESIZE:
             return Resize(*window, wParam, lParam);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            platform::CurrentDriver().DefaultKey(handle, message, wParam);
+            return 0;
         default:
             return 0;
     }

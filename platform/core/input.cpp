@@ -32,7 +32,8 @@ void Key(UINT virtualKey, unsigned modifiers, char character) {
     }
     const bool alt = (modifiers & ModAlt) != 0;
     if (virtualKey != 0) {
-        PostInput(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1, modifiers);
+        const bool systemKey = alt || virtualKey == VK_F10;
+        PostInput(target, systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, 1, modifiers);
     }
     if (character != '\0') {
         PostInput(target, alt ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(character), 1, modifiers);

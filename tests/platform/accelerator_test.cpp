@@ -76,6 +76,16 @@ TEST_F(AcceleratorTest, KeyMatchesOnlyWithExactlyItsModifiers) {
     }
 }
 
+TEST_F(AcceleratorTest, KeysNoOneTookReachDefaultProcessingAndAcceleratorsDoNot) {
+    main = CreateTopLevel("main", true);
+    CommandsAfter({[] { platform::input::Key('F', ModAlt, 'f'); },
+                   [] { platform::input::Key(VK_F10, ModNone, 0); },
+                   [] { platform::input::Key(VK_OEM_2, ModAlt, '/'); }});
+    const std::vector<std::pair<UINT, WPARAM>> expected{
+        {WM_SYSKEYDOWN, 'F'}, {WM_SYSCHAR, 'f'}, {WM_SYSKEYDOWN, VK_F10}, {WM_SYSKEYDOWN, VK_OEM_2}};
+    EXPECT_EQ(driver.defaultKeys, expected);
+}
+
 TEST_F(AcceleratorTest, GrayedCommandSendsNothingAndTheKeyIsConsumed) {
     main = CreateTopLevel("main", true);
     EnableMenuItem(GetMenu(main), CMD_DELETE, MF_GRAYED);

@@ -27,11 +27,13 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<platform::FileDialogRequest> fileRequests;
     SIZE averageChar{7, 13};
+    std::vector<std::pair<UINT, WPARAM>> defaultKeys;  // key messages left to default processing
 
     bool WaitForInput() override;
     int MessageBox(const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
     SIZE AverageCharSize(const platform::FontSpec&) override { return averageChar; }
+    void DefaultKey(HWND, UINT message, WPARAM key) override { defaultKeys.emplace_back(message, key); }
     SIZE MeasureText(const platform::FontSpec& font, const char*, int length) override;
 };
 
