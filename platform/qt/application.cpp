@@ -2,6 +2,8 @@
 
 #include "platform/qt/application.h"
 
+#include <QSettings>
+
 #include "platform/program.h"
 
 namespace platform::qt {
@@ -13,6 +15,12 @@ Application::Application(char* programName)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillax.Quillax"));
     // Windows live as long as the program keeps them; closing one is the program's decision.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program keeps no settings, and Qt's file dialog would remember its folder in the
+    // user's configuration: its settings go nowhere, and none are read.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        QSettings::setPath(format, QSettings::SystemScope, QStringLiteral("/dev/null"));
+    }
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [this] { driver.Pump().Quit(); });
 }
 

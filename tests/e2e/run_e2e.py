@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+# Quillax. Licensed under the project's licence.
+"""The built program as a user runs it: under Xvfb, driven by xdotool. It opens a recipe file by
+typing its path into the open dialog, inserts a row, edits it, saves, and the file's bytes are
+compared with the expected ones; then the window is closed and the exit code must be 0.
+
+Usage: run_e2e.py PROGRAM"""
+
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20
+
+
+def record(use_item, use_index, on_item, on_index, to_produce, sellable):
+    line = f"{use_item:<44}{use_index:<4}{on_item:<44}{on_index:<4}{to_produce:<44}{'T' if sellable else 'F'}*\r\n"
+    return line.encode("ascii")
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise SystemExit("Xvfb did not start")
+    return server, ":" + number
+
+
+class Desktop:
+    def __init__(self, env):
+        self.env = env
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, check=True, capture_output=True, text=True,
+                              timeout=TIMEOUT).stdout
+
+    def wait_for_window(self, name_pattern):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return found[-1]
+            time.sleep(0.1)
+        raise AssertionError(f"no window named {name_pattern!r} appeared")
+
+    def wait_until_gone(self, name_pattern):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
+                                   capture_output=True, text=True).stdout.split()
+            if not found:
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"the window named {name_pattern!r} stayed")
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window)
+
+    def keys(self, *names):
+        self.xdotool("key", "--delay", "30", *names)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def click_at(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", "1")
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value)
+        return values
+
+    # The close box: the window manager's WM_DELETE_WINDOW message, sent as a window manager would.
+    def close(self, window):
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        message = ClientMessage()
+        message.type = 33  # ClientMessage
+        message.display = display
+        message.window = int(window)
+        message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        message.format = 32
+        message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(message))
+        x11.XFlush(display)
+        x11.XCloseDisplay(display)
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            raise SystemExit(f"{tool} is missing; scripts/setup installs it")
+
+    folder = tempfile.mkdtemp(prefix="quillax-e2e-")
+    recipes = os.path.join(folder, "recipes.txt")
+    with open(recipes, "wb") as out:
+        out.write(record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True))
+
+    server, display = start_display()
+    env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
+    env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder)
+    desktop = Desktop(env)
+    editor = subprocess.Popen([program], env=env, cwd=folder)
+    try:
+        main_window = desktop.wait_for_window("^Quillax$")
+        desktop.focus(main_window)
+        desktop.keys("ctrl+o")
+        dialog = desktop.wait_for_window("^Open$")
+        desktop.focus(dialog)
+        desktop.type(recipes)
+        desktop.keys("Return")
+        desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+
+        desktop.focus(main_window)
+        desktop.keys("Insert")
+        desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
+        # A click below the rows gives the list the focus; End then selects the new last row.
+        where = desktop.geometry(main_window)
+        desktop.click_at(where["X"] + where["WIDTH"] // 2, where["Y"] + where["HEIGHT"] - 30)
+        desktop.keys("End", "ctrl+e")
+        edit_row = desktop.wait_for_window("^Edit Row$")
+        desktop.focus(edit_row)
+        desktop.type("Sugar")
+        desktop.keys("Return")
+        desktop.wait_until_gone("^Edit Row$")
+
+        desktop.focus(main_window)
+        desktop.keys("ctrl+s")
+        desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+        with open(recipes, "rb") as saved:
+            written = saved.read()
+        expected = (record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True) +
+                    record("Sugar", 0, "Water", 0, "Dough", False))
+        if written != expected:
+            raise AssertionError(f"the saved file differs:\n{written!r}\nexpected:\n{expected!r}")
+
+        desktop.close(main_window)
+        exit_code = editor.wait(timeout=TIMEOUT)
+        if exit_code != 0:
+            raise AssertionError(f"the program ended with exit code {exit_code}")
+        leftovers = sorted(set(os.listdir(folder)) - {"recipes.txt"})
+        if leftovers:
+            raise AssertionError(f"the program left files behind: {leftovers}")
+    finally:
+        if editor.poll() is None:
+            editor.kill()
+            editor.wait()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("end to end: open, insert, edit, save and close behaved as expected")
+
+
+if __name__ == "__main__":
+    main()
