@@ -3,6 +3,9 @@
 
 // Reading a cell's text, whether the list stores it or asks the parent for it, and handing a text
 // to a caller's buffer.
+//
+// Not done yet: the list never keeps a callback text the parent gives (LVIF_DI_SETITEM); every
+// paint asks again.
 
 #include <string>
 

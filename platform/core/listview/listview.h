@@ -9,6 +9,9 @@
 // (items inserted, deleted or reordered: read everything again, the selection included),
 // ListSelection, Repaint (cell texts must be asked for again) and LabelEdit (the editor opened or
 // closed). Clicks and the editor's end come back through platform::input.
+//
+// Not done yet: the hot item (the driver tracks the item under the mouse itself), the scroll
+// position and the top item, item rectangles and hit testing.
 
 #include <string>
 

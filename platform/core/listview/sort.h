@@ -2,6 +2,8 @@
 #pragma once
 
 // LVM_SORTITEMS: reordering the items by the program's comparison of their item data.
+//
+// Not done yet: LVM_SORTITEMSEX (comparing by position), LVS_SORTASCENDING and LVS_SORTDESCENDING.
 
 #include "platform/core/listview/state.h"
 
