@@ -5,8 +5,11 @@
 #include <functional>
 #include <set>
 
+#include "platform/driver.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
+#include "ui/recipe_list.h"
+#include "ui/shell.h"
 
 namespace quillax_test {
 namespace {
@@ -142,6 +145,17 @@ TEST_F(CommandStateTest, ShowRecipeFollowsTheSelectionWhileRowCommandsFollowTheR
         EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO}));
         session.PressKey('R', ModCtrl);
         EXPECT_EQ(session.DialogCaption(), "Show Recipe");
+    });
+}
+
+TEST_F(CommandStateTest, ResizingKeepsTheListOverTheWholeClientArea) {
+    Run([](Session& session) {
+        platform::input::Resize(mainWindow, 640, 300);
+        session.PressKey(VK_SHIFT);  // hands the turn over; the resize is queued before it
+        RECT list{};
+        GetWindowRect(recipeList, &list);
+        EXPECT_EQ(list.right - list.left, 640);
+        EXPECT_EQ(list.bottom - list.top, 300);
     });
 }
 
