@@ -4,6 +4,9 @@
 
 #include <strings.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "platform/qt/accessible_names.h"
 #include "platform/qt/button_control.h"
 #include "platform/qt/dialog_window.h"
@@ -117,8 +120,11 @@ std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request
     return RunFileDialog(pump, request);
 }
 
+// No Qt handler is running here (the program took its input from handlers that have returned),
+// so this is where objects that asked to be deleted later are deleted.
 bool QtDriver::WaitForInput() {
     Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     keys.FinishMenuKey();
     feed::ClearInputWaiting();
     pump.RunUntil([] { return feed::InputWaiting(); });

@@ -6,7 +6,9 @@
 #include <QItemSelectionModel>
 
 #include "platform/core/listview/listview.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/label_editor.h"
 #include "platform/qt/report_model.h"
 #include "platform/qt/report_view.h"
 
@@ -39,6 +41,9 @@ void ReportList::Update(Change what) {
         case Change::Repaint:
             view->viewport()->update();
             break;
+        case Change::LabelEdit:
+            labelEditChanged = true;
+            break;
         default:
             NativeWindow::Update(what);
             break;
@@ -62,6 +67,29 @@ void ReportList::Settle() {
         selectionChanged = false;
         ShowSelection();
     }
+    if (labelEditChanged) {
+        labelEditChanged = false;
+        ShowLabelEditor();
+    }
+}
+
+void ReportList::ShowLabelEditor() {
+    if (editor) {
+        editor->Dismiss();
+        editor = nullptr;
+    }
+    const core::listview::LabelEditInfo edit = core::listview::LabelEdit(handle);
+    if (!edit.editing || edit.item < 0 || edit.item >= model->rowCount()) {
+        return;
+    }
+    const QModelIndex label = model->index(edit.item, 0);
+    view->scrollTo(label);
+    editor = new LabelEditor(handle, FromAnsi(edit.initialText), view->viewport());
+    const QRect cell = view->visualRect(label);
+    editor->setGeometry(cell.adjusted(0, -2, 0, 2));
+    editor->setAccessibleName(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString());
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportList::ShowColumns() {

@@ -10,6 +10,7 @@
 
 namespace platform::qt {
 
+class LabelEditor;
 class ReportModel;
 class ReportView;
 
@@ -25,12 +26,15 @@ public:
 private:
     void ShowColumns();
     void ShowSelection();
+    void ShowLabelEditor();
 
     ReportView* view;
     ReportModel* model;
     bool columnsChanged = true;
     bool rowsChanged = true;
     bool selectionChanged = true;
+    bool labelEditChanged = false;
+    QPointer<LabelEditor> editor;  // while the core has the label editor open
 };
 
 }  // namespace platform::qt

@@ -139,6 +139,32 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
     });
 }
 
+// A click on the selected row opens the in-place editor on its number; the program rejects every
+// edit, so the row keeps its number and the document stays unchanged.
+TEST(QtEditor, LabelEditorOpensOnTheSelectedRowAndChangesNothing) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.ClickRow(1);
+        session.ClickRow(1);
+        const auto editorText = [&] {
+            return session.Read([] {
+                auto* editor = qobject_cast<QLineEdit*>(Session::MainFrame()->focusWidget());
+                return editor && editor->parentWidget() == Session::RecipeList()->viewport()
+                           ? editor->text().toStdString()
+                           : std::string("(none)");
+            });
+        };
+        EXPECT_EQ(editorText(), "2");
+        session.Type(QStringLiteral("77"));
+        EXPECT_EQ(editorText(), "77");
+        session.PressKey(Qt::Key_Return);
+        EXPECT_EQ(editorText(), "(none)");
+        EXPECT_EQ(session.Read(Session::ListCells)[1][0], "2");
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt]");
+    });
+}
+
 TEST(QtEditor, ShowRecipeListsTheStepsInOrder) {
     Fixture fixture;
     qtsession::RunEditor([&](Session& session) {

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -23,6 +24,10 @@
 #include "platform/qt/application.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
+#include "recipe/file_calls.h"
+#include "recipe/recipe_table.h"
+#include "recipe/undo_snapshot.h"
+#include "ui/list_sort.h"
 
 namespace qtsession {
 
@@ -224,7 +229,22 @@ std::vector<std::vector<std::string>> Session::ListCells() {
     return cells;
 }
 
+namespace {
+
+// The program's state lives as long as the process; each run starts as a fresh process would.
+void ResetProgramState() {
+    std::memset(recipeTable, 0, sizeof recipeTable);
+    rowCount = 0;
+    isDirty = 0;
+    undoAvailable = 0;
+    std::memset(SortState, 0, sizeof SortState);
+    fileCalls = systemFileCalls;
+}
+
+}  // namespace
+
 int RunEditor(const std::function<void(Session&)>& script) {
+    ResetProgramState();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,0 +1,60 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/label_editor.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/qt/ansi_text.h"
+#include "platform/qt/feed.h"
+#include "platform/qt/key_router.h"
+
+namespace platform::qt {
+
+LabelEditor::LabelEditor(HWND list, const QString& text, QWidget* parent)
+    : QLineEdit(text, parent), list(list) {
+    KeyRouter::KeepNativeKeys(this);
+    setFrame(true);
+    selectAll();
+}
+
+void LabelEditor::Dismiss() {
+    finished = true;
+    deleteLater();
+}
+
+void LabelEditor::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Finish(true);
+            return;
+        case Qt::Key_Escape:
+            Finish(false);
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
+    }
+}
+
+// A menu opening takes the focus for a moment without ending the edit.
+void LabelEditor::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) {
+        Finish(false);
+    }
+}
+
+void LabelEditor::Finish(bool keepText) {
+    if (finished) {
+        return;
+    }
+    finished = true;
+    if (keepText) {
+        feed::EndLabelEdit(list, ToAnsi(text()).c_str());
+    } else {
+        feed::EndLabelEdit(list, nullptr);
+    }
+}
+
+}  // namespace platform::qt
