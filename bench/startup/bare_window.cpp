@@ -1,0 +1,56 @@
+// Quillax. Licensed under the project's licence.
+
+// The yardstick for start-up: a plain Qt main window with the editor's menu bar and an empty
+// seven-column list, nothing else, stopped after its first paint.
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include "bench/startup/first_paint_probe.h"
+
+namespace {
+
+void AddMenu(QMenuBar* bar, const char* title, std::initializer_list<const char*> items) {
+    QMenu* menu = bar->addMenu(QString::fromLatin1(title));
+    for (const char* item : items) {
+        if (item) {
+            menu->addAction(QString::fromLatin1(item));
+        } else {
+            menu->addSeparator();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    int argc = 1;
+    QApplication app(argc, argv);
+    FirstPaintProbe probe;
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Quillax"));
+    QMenuBar* bar = window.menuBar();
+    AddMenu(bar, "&File",
+            {"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", nullptr, "E&xit"});
+    AddMenu(bar, "&Edit",
+            {"&Undo\tCtrl+Z", nullptr, "&Insert Row\tIns", "&Delete Row\tDel", "&Edit Row...\tCtrl+E"});
+    AddMenu(bar, "&Tools", {"Show &Recipe...\tCtrl+R", "Re-Index Recipes"});
+    AddMenu(bar, "&Help", {"&About..."});
+
+    QStandardItemModel model(0, 7);
+    model.setHorizontalHeaderLabels(
+        {"Recipe #", "Use Item", "Use Index", "On Item", "On Index", "To Produce", "Sellable?"});
+    QTreeView list;
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setModel(&model);
+    window.setCentralWidget(&list);
+    window.resize(900, 600);
+    window.show();
+    return app.exec();
+}
