@@ -25,19 +25,21 @@ constexpr std::size_t WORD_BYTES = 8;
 constexpr std::size_t FIELD_WORDS = (NAME_MAX_CHARS + 1 + WORD_BYTES - 1) / WORD_BYTES;
 static_assert(FIELD_WORDS * WORD_BYTES <= NAME_FIELD_BYTES, "the words lie inside the field");
 
-struct ProducerSlot {
-    std::uint32_t hash;
-    std::int32_t rowNumber;  // 0 marks an empty slot
-};
-
 struct NameKey {
     std::uint64_t words[FIELD_WORDS];
     std::uint32_t hash;
 };
 
+// A slot carries the product's canonical form, so that a probe reads one cache line.
+struct alignas(64) ProducerSlot {
+    NameKey key;
+    std::uint32_t generation;  // the slot is in use when this is the current generation
+    std::int32_t rowNumber;
+};
+
 ProducerSlot producerSlots[SLOT_COUNT];
-// The canonical form of every row's product.
-std::uint64_t productWords[MAX_RECIPES][FIELD_WORDS];
+// Counting builds leaves the slots of earlier builds to be overwritten instead of cleared.
+std::uint32_t currentGeneration;
 
 constexpr std::uint64_t WORD_MULTIPLIERS[FIELD_WORDS] = {
     0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL, 0x165667b19e3779f9ULL,
@@ -91,12 +93,12 @@ bool SameWords(const std::uint64_t (&left)[FIELD_WORDS], const std::uint64_t (&r
     return difference == 0;
 }
 
-// The slot holding the name, or the empty slot where it belongs.
+// The slot holding the name, or the free slot where it belongs.
 ProducerSlot& FindSlot(const NameKey& key) {
     for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
         ProducerSlot& candidate = producerSlots[slot];
-        if (candidate.rowNumber == 0 ||
-            (candidate.hash == key.hash && SameWords(productWords[candidate.rowNumber - 1], key.words))) {
+        if (candidate.generation != currentGeneration ||
+            (candidate.key.hash == key.hash && SameWords(candidate.key.words, key.words))) {
             return candidate;
         }
     }
@@ -105,14 +107,16 @@ ProducerSlot& FindSlot(const NameKey& key) {
 }  // namespace
 
 void BuildProducerIndex() {
-    std::memset(producerSlots, 0, sizeof producerSlots);
+    if (++currentGeneration == 0) {
+        std::memset(producerSlots, 0, sizeof producerSlots);
+        currentGeneration = 1;
+    }
     NameKey key;
     for (std::int32_t position = 0; position < rowCount; ++position) {
         KeyOf(recipeTable[position].toProduce, key);
-        std::memcpy(productWords[position], key.words, sizeof key.words);
         ProducerSlot& slot = FindSlot(key);
-        if (slot.rowNumber == 0) {
-            slot = {key.hash, position + 1};
+        if (slot.generation != currentGeneration) {
+            slot = {key, currentGeneration, position + 1};
         }
     }
 }
@@ -120,5 +124,6 @@ void BuildProducerIndex() {
 std::int32_t LookUpProducer(const char (&name)[NAME_FIELD_BYTES]) {
     NameKey key;
     KeyOf(name, key);
-    return FindSlot(key).rowNumber;
+    ProducerSlot& slot = FindSlot(key);
+    return slot.generation == currentGeneration ? slot.rowNumber : 0;
 }
