@@ -148,7 +148,9 @@ ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length
         fileCalls.unlink(path);
         return ReplaceOutcome::WriteFailed;
     }
-    return ReplaceOutcome::Replaced;
+    char folder[PATH_MAX];
+    return FolderOf(path, folder) && !FlushFolder(folder) ? ReplaceOutcome::WriteFailed
+                                                          : ReplaceOutcome::Replaced;
 }
 
 }  // namespace

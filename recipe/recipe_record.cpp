@@ -49,7 +49,7 @@ void PutName(char* line, std::size_t offset, const char* name) {
 
 // The indices come from the re-index at the start of the same save, so they have at most 4 digits.
 void PutIndex(char* line, std::size_t offset, std::int32_t index) {
-    char digits[INDEX_COLUMN_CHARS];
+    char digits[INDEX_COLUMN_CHARS] = {};
     std::size_t length =
         static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
     std::memcpy(line + offset, digits, length);
