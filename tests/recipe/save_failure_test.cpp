@@ -344,6 +344,23 @@ TEST_F(SaveKeepsTest, SymbolicLinksAreWrittenThrough) {
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"expected.txt", "links", "recipes.txt"}));
 }
 
+int RefuseTemporary(char*) {
+    errno = EACCES;
+    return -1;
+}
+
+TEST_F(SaveKeepsTest, WithoutATemporaryFileTheTargetIsWrittenDirectly) {
+    fileCalls.makeTemporary = RefuseTemporary;
+    struct stat before = StatOf(target);
+    ASSERT_TRUE(SaveTo(target));
+    ASSERT_TRUE(SaveTo(PathIn("new.txt")));
+    fileCalls = systemFileCalls;
+    SaveTo(PathIn("expected.txt"));
+    EXPECT_EQ(StatOf(target).st_ino, before.st_ino);
+    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(PathIn("expected.txt")));
+    EXPECT_EQ(ReadFileBytes(PathIn("new.txt")), ReadFileBytes(PathIn("expected.txt")));
+}
+
 TEST_F(SaveKeepsTest, HardLinksStayLinked) {
     std::string other = PathIn("other name.txt");
     ASSERT_EQ(link(target.c_str(), other.c_str()), 0);
