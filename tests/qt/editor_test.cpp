@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -206,6 +210,45 @@ TEST(QtEditor, CancelledOpenShowsErrorBoxAndClosingExitsWithZero) {
         EXPECT_TRUE(session.ProgramEnded());
     });
     EXPECT_EQ(exitCode, 0);
+}
+
+// The filter "Recipe Files (.txt)" shows .txt names in any case and nothing else.
+TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
+    Fixture fixture;
+    for (const char* name : {"UPPER.TXT", "Mixed.TxT", "notes.dat"}) {
+        qtsession::WriteFileBytes(fixture.folder / name, "");
+    }
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(fixture.folder);
+    qtsession::RunEditor([&](Session& session) {
+        session.PressKey(Qt::Key_O, Qt::ControlModifier);
+        const std::vector<std::string> expected = {"Mixed.TxT", "UPPER.TXT", "recipes.txt"};
+        std::vector<std::string> listed;
+        for (int attempt = 0; attempt < 100 && listed != expected; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            listed = session.Read([] {
+                std::vector<std::string> names;
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                auto* view = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+                if (!view) {
+                    return names;
+                }
+                const QModelIndex folder = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(folder); ++row) {
+                    names.push_back(view->model()->index(row, 0, folder).data().toString().toStdString());
+                }
+                std::sort(names.begin(), names.end());
+                return names;
+            });
+        }
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(session.Read([] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog ? dialog->selectedNameFilter().toStdString() : std::string();
+        }),
+                  "Recipe Files (.txt)");
+    });
+    std::filesystem::current_path(started);
 }
 
 TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
