@@ -218,10 +218,13 @@ TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
     for (const char* name : {"UPPER.TXT", "Mixed.TxT", "notes.dat"}) {
         qtsession::WriteFileBytes(fixture.folder / name, "");
     }
-    const std::filesystem::path started = std::filesystem::current_path();
-    std::filesystem::current_path(fixture.folder);
     qtsession::RunEditor([&](Session& session) {
         session.PressKey(Qt::Key_O, Qt::ControlModifier);
+        session.Act([&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->setDirectory(QString::fromStdString(fixture.folder.string()));
+            }
+        });
         const std::vector<std::string> expected = {"Mixed.TxT", "UPPER.TXT", "recipes.txt"};
         std::vector<std::string> listed;
         for (int attempt = 0; attempt < 100 && listed != expected; ++attempt) {
@@ -248,7 +251,6 @@ TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
         }),
                   "Recipe Files (.txt)");
     });
-    std::filesystem::current_path(started);
 }
 
 TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
@@ -264,6 +266,20 @@ TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
         session.Act([] { QApplication::activePopupWidget()->close(); });
         session.PressKey(Qt::Key_F10);
         EXPECT_EQ(openMenu(), "&File");
+        // With no file and no rows, Save and Save As are grayed; the hint stands after the tab.
+        EXPECT_EQ(session.Read([] {
+            std::vector<std::pair<std::string, bool>> items;
+            for (QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions()) {
+                items.emplace_back(action->text().toStdString(), action->isEnabled());
+            }
+            return items;
+        }),
+                  (std::vector<std::pair<std::string, bool>>{{"&New...\tCtrl+N", true},
+                                                             {"&Open...\tCtrl+O", true},
+                                                             {"&Save\tCtrl+S", false},
+                                                             {"Save &As...", false},
+                                                             {"", true},
+                                                             {"E&xit", true}}));
         session.Act([] { QApplication::activePopupWidget()->close(); });
     });
 }
