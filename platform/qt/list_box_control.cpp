@@ -6,7 +6,6 @@
 
 #include "platform/core/controls/controls.h"
 #include "platform/qt/ansi_text.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/fonts.h"
 
 namespace platform::qt {

@@ -12,6 +12,8 @@
 
 namespace platform::qt {
 
+// A widget can go before its native window (with its parent's widget); the native window then
+// finds it gone and deletes nothing.
 class NativeWindow {
 public:
     explicit NativeWindow(HWND handle) : handle(handle) {}

@@ -30,24 +30,6 @@ bool IsClass(const core::Window& record, const char* name) {
 
 }  // namespace
 
-QtDriver::QtDriver() = default;
-
-// Native windows left when the driver goes (a program that ended without destroying them) are
-// dropped children first, as the core destroys them.
-QtDriver::~QtDriver() {
-    while (!windows.empty()) {
-        auto deepest = windows.begin();
-        for (auto at = windows.begin(); at != windows.end(); ++at) {
-            const core::Window* record = at->second->Record();
-            if (!record || record->children.empty()) {
-                deepest = at;
-                break;
-            }
-        }
-        windows.erase(deepest);
-    }
-}
-
 std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
     const core::Window* record = core::FromHandle(handle);
     if (!record) {

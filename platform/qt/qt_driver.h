@@ -16,9 +16,6 @@ namespace platform::qt {
 
 class QtDriver : public Driver {
 public:
-    QtDriver();
-    ~QtDriver() override;
-
     void WindowCreated(HWND window) override;
     void WindowDestroyed(HWND window) override;
     void WindowChanged(HWND window, Change what) override;

@@ -121,8 +121,7 @@ void TopLevelWindow::ShowGeometry() {
         placed = true;
     }
     if (client->size() != QSize(width, height)) {
-        const int menuHeight =
-            frame->menuBar()->isVisible() || record->menu ? frame->menuBar()->sizeHint().height() : 0;
+        const int menuHeight = record->menu ? frame->menuBar()->sizeHint().height() : 0;
         frame->resize(width, height + menuHeight);
     }
 }
