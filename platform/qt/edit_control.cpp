@@ -41,6 +41,25 @@ void EditControl::Settle() {
     ShowSelection();
 }
 
+void EditControl::RunNativeCommand(char command) {
+    switch (command) {
+        case 'A':
+            line->selectAll();
+            break;
+        case 'C':
+            line->copy();
+            break;
+        case 'X':
+            line->cut();
+            break;
+        case 'V':
+            line->paste();
+            break;
+        default:
+            break;
+    }
+}
+
 void EditControl::ShowText() {
     const core::Window* record = Record();
     if (!record) {

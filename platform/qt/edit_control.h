@@ -18,6 +18,10 @@ public:
     void Update(Change what) override;
     void Settle() override;
 
+    // The clipboard and select-all, which the core leaves to the native editor: 'A' selects all,
+    // 'C' copies, 'X' cuts and 'V' pastes. A changed text goes back to the core.
+    void RunNativeCommand(char command);
+
 private:
     void ShowText();
     void ShowSelection();

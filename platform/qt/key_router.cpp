@@ -8,6 +8,7 @@
 
 #include "platform/core/window.h"
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/edit_control.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_driver.h"
@@ -90,6 +91,13 @@ CoreKey CoreKeyOf(const QKeyEvent& event) {
             key.character = 0;  // a character the code page cannot hold types nothing
         }
     }
+    // With Ctrl a letter types its control character, whatever the toolkit reports as text.
+    if ((key.modifiers & ModCtrl) && !(key.modifiers & ModAlt)) {
+        key.character = key.virtualKey >= 'A' && key.virtualKey <= 'Z'
+                            ? static_cast<char>(key.virtualKey - 'A' + 1)
+                        : static_cast<unsigned char>(key.character) < 0x20 ? key.character
+                                                                           : '\0';
+    }
     return key;
 }
 
@@ -133,23 +141,43 @@ bool KeyRouter::Route(QWidget* widget, QKeyEvent& event) {
         return true;
     }
     feed::Key(key.virtualKey, key.modifiers, key.character);
-    NativeWindow* window = NativeWindowOf(widget->window());
-    const bool menuKey = (key.modifiers == ModAlt && key.character != 0) ||
-                         (key.virtualKey == VK_F10 && key.modifiers == ModNone);
-    if (menuKey && dynamic_cast<TopLevelWindow*>(window)) {
-        menuWindow = window->Handle();
-        menuMnemonic = key.virtualKey == VK_F10 ? 0 : key.character;
-    }
+    NoteDefaultKey(widget, key);
     return true;
 }
 
-void KeyRouter::FinishMenuKey() {
-    const HWND window = menuWindow;
-    menuWindow = nullptr;
-    if (!window || GetActiveWindow() != window || !core::AcceptsInput(window)) {
+void KeyRouter::NoteDefaultKey(QWidget* widget, const CoreKey& key) {
+    pendingWindow = nullptr;
+    NativeWindow* window = NativeWindowOf(widget);
+    if (auto* edit = dynamic_cast<EditControl*>(window)) {
+        const UINT letter = key.virtualKey;
+        if (key.modifiers == ModCtrl && (letter == 'A' || letter == 'C' || letter == 'X' || letter == 'V')) {
+            pendingWindow = edit->Handle();
+            editCommand = static_cast<char>(letter);
+        }
         return;
     }
-    if (auto* topLevel = dynamic_cast<TopLevelWindow*>(driver.Find(window))) {
+    NativeWindow* topLevel = NativeWindowOf(widget->window());
+    const bool menuKey = (key.modifiers == ModAlt && key.character != 0) ||
+                         (key.virtualKey == VK_F10 && key.modifiers == ModNone);
+    if (menuKey && dynamic_cast<TopLevelWindow*>(topLevel)) {
+        pendingWindow = topLevel->Handle();
+        menuMnemonic = key.virtualKey == VK_F10 ? 0 : key.character;
+        editCommand = 0;
+    }
+}
+
+// A key that opened a dialog, or moved the focus away, has had its effect already.
+void KeyRouter::FinishDefaultKey() {
+    const HWND window = pendingWindow;
+    pendingWindow = nullptr;
+    if (!window || !core::AcceptsInput(window)) {
+        return;
+    }
+    NativeWindow* native = driver.Find(window);
+    if (auto* edit = dynamic_cast<EditControl*>(native); edit && GetFocus() == window) {
+        edit->RunNativeCommand(editCommand);
+    } else if (auto* topLevel = dynamic_cast<TopLevelWindow*>(native);
+               topLevel && GetActiveWindow() == window) {
         topLevel->OpenMenu(menuMnemonic);
     }
 }

@@ -3,8 +3,10 @@
 
 // Every key pressed in a window of the program goes to the core first, as the key and the
 // character it types; Qt's own shortcuts never see it. The core's controls do what a key means
-// (typing, moving, choosing). Alt with a menu's mnemonic and F10 open the menu bar once the program
-// has taken the key, as default processing does on the desktop the program was made for.
+// (typing, moving, choosing). What only the native widgets can do follows once the program has
+// taken the key, as default processing does on the desktop the program was made for: Alt with a
+// menu's mnemonic and F10 open the menu bar, and Ctrl+A, C, X and V in an edit box select, copy,
+// cut and paste.
 
 #include <QObject>
 
@@ -32,19 +34,21 @@ public:
     // Widgets that keep their native keys: an editor the core has no window for.
     static void KeepNativeKeys(QWidget* widget);
 
-    // Opens the menu that a key left for default processing asked for, if its window can still
-    // take it. Called once the program has taken all input.
-    void FinishMenuKey();
+    // Carries out what the last key left for default processing, if its window can still take
+    // it. Called once the program has taken all input.
+    void FinishDefaultKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Route(QWidget* widget, QKeyEvent& event);
+    void NoteDefaultKey(QWidget* widget, const CoreKey& key);
 
     QtDriver& driver;
-    HWND menuWindow = nullptr;  // the window whose menu a key asked for
-    char menuMnemonic = 0;      // 0 with menuWindow set: F10, the first menu
+    HWND pendingWindow = nullptr;  // the window the last key's native part is for
+    char menuMnemonic = 0;         // a top-level window: the menu to open, 0 for F10's first
+    char editCommand = 0;          // an edit box: 'A', 'C', 'X' or 'V' with Ctrl
 };
 
 }  // namespace platform::qt

@@ -103,12 +103,13 @@ std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request
 }
 
 // No Qt handler is running here (the program took its input from handlers that have returned),
-// so this is where objects that asked to be deleted later are deleted.
+// so this is where objects that asked to be deleted later are deleted. The native part of the
+// last key may feed input of its own (a paste), which ends the wait at once.
 bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    keys.FinishMenuKey();
     feed::ClearInputWaiting();
+    keys.FinishDefaultKey();
     pump.RunUntil([] { return feed::InputWaiting(); });
     return !pump.Quitting();
 }

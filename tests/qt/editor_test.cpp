@@ -136,6 +136,14 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
         session.PressKey(Qt::Key_End);
         session.Type(QString(45, QLatin1Char('x')));
         EXPECT_EQ(useItem(), "apple" + std::string(39, 'x'));
+        // The clipboard keys work as in any edit box: the text cut and pasted back twice is
+        // kept to the limit.
+        session.PressKey(Qt::Key_A, Qt::ControlModifier);
+        session.PressKey(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(useItem(), "");
+        session.PressKey(Qt::Key_V, Qt::ControlModifier);
+        session.PressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(useItem(), "apple" + std::string(39, 'x'));
         session.PressKey(Qt::Key_Return);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
