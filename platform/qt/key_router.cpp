@@ -141,44 +141,41 @@ bool KeyRouter::Route(QWidget* widget, QKeyEvent& event) {
         return true;
     }
     feed::Key(key.virtualKey, key.modifiers, key.character);
-    NoteDefaultKey(widget, key);
+    editWindow = nullptr;
+    const UINT letter = key.virtualKey;
+    auto* edit = dynamic_cast<EditControl*>(NativeWindowOf(widget));
+    if (edit && key.modifiers == ModCtrl &&
+        (letter == 'A' || letter == 'C' || letter == 'X' || letter == 'V')) {
+        editWindow = edit->Handle();
+        editCommand = static_cast<char>(letter);
+    }
     return true;
 }
 
-void KeyRouter::NoteDefaultKey(QWidget* widget, const CoreKey& key) {
-    pendingWindow = nullptr;
-    NativeWindow* window = NativeWindowOf(widget);
-    if (auto* edit = dynamic_cast<EditControl*>(window)) {
-        const UINT letter = key.virtualKey;
-        if (key.modifiers == ModCtrl && (letter == 'A' || letter == 'C' || letter == 'X' || letter == 'V')) {
-            pendingWindow = edit->Handle();
-            editCommand = static_cast<char>(letter);
-        }
+// Alt with a letter arrives as WM_SYSCHAR, F10 as WM_SYSKEYDOWN; either opens the menu of the
+// top-level window the key was for.
+void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
+    const bool mnemonic = message == WM_SYSCHAR && key > ' ';
+    const bool menuKey = message == WM_SYSKEYDOWN && key == VK_F10;
+    if (!mnemonic && !menuKey) {
         return;
     }
-    NativeWindow* topLevel = NativeWindowOf(widget->window());
-    const bool menuKey = (key.modifiers == ModAlt && key.character != 0) ||
-                         (key.virtualKey == VK_F10 && key.modifiers == ModNone);
-    if (menuKey && dynamic_cast<TopLevelWindow*>(topLevel)) {
-        pendingWindow = topLevel->Handle();
-        menuMnemonic = key.virtualKey == VK_F10 ? 0 : key.character;
-        editCommand = 0;
+    const core::Window* record = core::FromHandle(window);
+    while (record && record->parent) {
+        record = record->parent;
+    }
+    auto* topLevel = record ? dynamic_cast<TopLevelWindow*>(driver.Find(record->handle)) : nullptr;
+    if (topLevel) {
+        topLevel->OpenMenu(mnemonic ? static_cast<char>(key) : 0);
     }
 }
 
-// A key that opened a dialog, or moved the focus away, has had its effect already.
-void KeyRouter::FinishDefaultKey() {
-    const HWND window = pendingWindow;
-    pendingWindow = nullptr;
-    if (!window || !core::AcceptsInput(window)) {
-        return;
-    }
-    NativeWindow* native = driver.Find(window);
-    if (auto* edit = dynamic_cast<EditControl*>(native); edit && GetFocus() == window) {
+void KeyRouter::FinishEditKey() {
+    const HWND window = editWindow;
+    editWindow = nullptr;
+    auto* edit = window ? dynamic_cast<EditControl*>(driver.Find(window)) : nullptr;
+    if (edit && GetFocus() == window && core::AcceptsInput(window)) {
         edit->RunNativeCommand(editCommand);
-    } else if (auto* topLevel = dynamic_cast<TopLevelWindow*>(native);
-               topLevel && GetActiveWindow() == window) {
-        topLevel->OpenMenu(menuMnemonic);
     }
 }
 

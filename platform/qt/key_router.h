@@ -4,9 +4,9 @@
 // Every key pressed in a window of the program goes to the core first, as the key and the
 // character it types; Qt's own shortcuts never see it. The core's controls do what a key means
 // (typing, moving, choosing). What only the native widgets can do follows once the program has
-// taken the key, as default processing does on the desktop the program was made for: Alt with a
-// menu's mnemonic and F10 open the menu bar, and Ctrl+A, C, X and V in an edit box select, copy,
-// cut and paste.
+// left the key alone: Alt with a menu's mnemonic and F10 open the menu bar when the key reaches
+// default processing, and Ctrl+A, C, X and V in an edit box, which the core's edit box takes
+// without acting on them, select, copy, cut and paste once the program has taken all input.
 
 #include <QObject>
 
@@ -34,21 +34,22 @@ public:
     // Widgets that keep their native keys: an editor the core has no window for.
     static void KeepNativeKeys(QWidget* widget);
 
-    // Carries out what the last key left for default processing, if its window can still take
-    // it. Called once the program has taken all input.
-    void FinishDefaultKey();
+    // A key message reached the core's default processing in the window.
+    void DefaultKey(HWND window, UINT message, WPARAM key);
+
+    // Carries out the last key's clipboard command, if its edit box still has the focus. Called
+    // once the program has taken all input.
+    void FinishEditKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Route(QWidget* widget, QKeyEvent& event);
-    void NoteDefaultKey(QWidget* widget, const CoreKey& key);
 
     QtDriver& driver;
-    HWND pendingWindow = nullptr;  // the window the last key's native part is for
-    char menuMnemonic = 0;         // a top-level window: the menu to open, 0 for F10's first
-    char editCommand = 0;          // an edit box: 'A', 'C', 'X' or 'V' with Ctrl
+    HWND editWindow = nullptr;  // the edit box the last key's clipboard command is for
+    char editCommand = 0;       // 'A', 'C', 'X' or 'V', pressed with Ctrl
 };
 
 }  // namespace platform::qt

@@ -84,6 +84,10 @@ void QtDriver::WindowChanged(HWND window, Change what) {
     }
 }
 
+void QtDriver::DefaultKey(HWND window, UINT message, WPARAM key) {
+    keys.DefaultKey(window, message, key);
+}
+
 SIZE QtDriver::MeasureText(const FontSpec& font, const char* text, int length) {
     return MeasureTextIn(font, text, length);
 }
@@ -109,7 +113,7 @@ bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     feed::ClearInputWaiting();
-    keys.FinishDefaultKey();
+    keys.FinishEditKey();
     pump.RunUntil([] { return feed::InputWaiting(); });
     return !pump.Quitting();
 }

@@ -19,6 +19,7 @@ public:
     void WindowCreated(HWND window) override;
     void WindowDestroyed(HWND window) override;
     void WindowChanged(HWND window, Change what) override;
+    void DefaultKey(HWND window, UINT message, WPARAM key) override;
 
     SIZE MeasureText(const FontSpec& font, const char* text, int length) override;
     SIZE AverageCharSize(const FontSpec& font) override;
