@@ -91,12 +91,14 @@ CoreKey CoreKeyOf(const QKeyEvent& event) {
             key.character = 0;  // a character the code page cannot hold types nothing
         }
     }
-    // With Ctrl a letter types its control character, whatever the toolkit reports as text.
+    // With Ctrl a letter types its control character, whatever the toolkit reports as text, and
+    // nothing else types at all.
     if ((key.modifiers & ModCtrl) && !(key.modifiers & ModAlt)) {
-        key.character = key.virtualKey >= 'A' && key.virtualKey <= 'Z'
-                            ? static_cast<char>(key.virtualKey - 'A' + 1)
-                        : static_cast<unsigned char>(key.character) < 0x20 ? key.character
-                                                                           : '\0';
+        if (key.virtualKey >= 'A' && key.virtualKey <= 'Z') {
+            key.character = static_cast<char>(key.virtualKey - 'A' + 1);
+        } else if (static_cast<unsigned char>(key.character) >= 0x20) {
+            key.character = 0;
+        }
     }
     return key;
 }
