@@ -89,6 +89,21 @@ TEST_F(FileCommandsTest, AReportWhileReadingWaitsUntilTheListShowsTheRowsRead) {
     });
 }
 
+TEST_F(FileCommandsTest, OpenKeepsTheChangedFlagAndTheHeldSnapshot) {
+    const std::string first = WriteRecipes("bread.txt", BREAD);
+    const std::string second = WriteRecipes("salt.txt", {{"Salt", "Salt", "Salt", false}});
+    Run([&](Session& session) {
+        Open(session, first);
+        session.PressKey(VK_INSERT);
+        Open(session, second);
+        EXPECT_EQ(session.Caption(), "Quillax - [salt.txt (changed)]");
+        // Undo brings back the table from before the insert, under the new file's name.
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+        EXPECT_EQ(session.Caption(), "Quillax - [salt.txt]");
+    });
+}
+
 TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkAndUndo) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
