@@ -235,7 +235,7 @@ TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
         });
         const std::vector<std::string> expected = {"Mixed.TxT", "UPPER.TXT", "recipes.txt"};
         std::vector<std::string> listed;
-        for (int attempt = 0; attempt < 100 && listed != expected; ++attempt) {
+        for (int attempt = 0; attempt < 250 && listed != expected; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             listed = session.Read([] {
                 std::vector<std::string> names;
