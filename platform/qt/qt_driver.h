@@ -9,6 +9,7 @@
 
 #include "platform/driver.h"
 #include "platform/qt/event_pump.h"
+#include "platform/qt/focus_reporter.h"
 #include "platform/qt/key_router.h"
 #include "platform/qt/native_window.h"
 
@@ -40,6 +41,7 @@ private:
     std::unordered_map<HWND, std::unique_ptr<NativeWindow>> windows;
     EventPump pump;
     KeyRouter keys{*this};
+    FocusReporter focus;
 };
 
 }  // namespace platform::qt

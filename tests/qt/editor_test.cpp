@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTreeView>
 
 #include "resources/resource_ids.h"
@@ -144,9 +145,20 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
         session.PressKey(Qt::Key_V, Qt::ControlModifier);
         session.PressKey(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(useItem(), "apple" + std::string(39, 'x'));
+        // A click into another box moves the typing there.
+        session.Act([] {
+            QTest::mouseClick(Session::Control(IDC_TOPRODUCE), Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
+        });
+        session.PressKey(Qt::Key_End);
+        session.Type(QStringLiteral("!"));
+        EXPECT_EQ(session.Read([] {
+            return qobject_cast<QLineEdit*>(Session::Control(IDC_TOPRODUCE))->text().toStdString();
+        }),
+                  "Slices!");
         session.PressKey(Qt::Key_Return);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
+        EXPECT_EQ(session.Read(Session::ListCells)[2][5], "Slices!");
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
     });
 }

@@ -1,0 +1,30 @@
+// Quillax window-system layer. Licensed under the project's licence.
+
+#include "platform/qt/focus_reporter.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include "platform/qt/feed.h"
+#include "platform/qt/native_window.h"
+
+namespace platform::qt {
+
+FocusReporter::FocusReporter() {
+    qApp->installEventFilter(this);
+}
+
+bool FocusReporter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn ||
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    NativeWindow* window = widget ? NativeWindowOf(widget) : nullptr;
+    if (window && window->Record() && window->Record()->parent && GetFocus() != window->Handle()) {
+        feed::FocusWindow(window->Handle());
+    }
+    return false;
+}
+
+}  // namespace platform::qt

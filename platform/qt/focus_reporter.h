@@ -1,0 +1,20 @@
+// Quillax window-system layer. Licensed under the project's licence.
+#pragma once
+
+// A click that puts Qt's focus into a control (an edit box, a list box) tells the core, so the
+// keys that follow go where the user sees the caret. Controls whose clicks the core hears of
+// already (buttons, the report list) are told twice, which changes nothing.
+
+#include <QObject>
+
+namespace platform::qt {
+
+class FocusReporter : public QObject {
+public:
+    FocusReporter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace platform::qt
