@@ -63,7 +63,6 @@ void StaticControl::ShowContent() {
         const auto images = core::IconImages(core::StaticIcon(handle));
         res::IconGroup group{0, images};
         label->setPixmap(IconOf(group).pixmap(QSize(ICON_SIZE, ICON_SIZE), label->devicePixelRatioF()));
-        label->setAccessibleName(QStringLiteral("icon"));
         return;
     }
     const QString text = LabelText(record->text, (record->style & SS_NOPREFIX) == 0);
