@@ -539,7 +539,8 @@ using LPOPENFILENAMEA = OPENFILENAMEA*;
 
 // ---------------------------------------------------------------------------------------------
 // The program's entry, defined by the program and called by the layer's main().
-extern "C" int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+extern "C" int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
+                              int showCommand);
 
 // USER: window classes and windows
 BOOL RegisterClassExA(const WNDCLASSEXA* windowClass);
