@@ -16,24 +16,24 @@ constexpr int TEMPLATE_POINTS = 8;  // the size every template and the default f
 
 }  // namespace
 
-QFont FontOf(const FontSpec& spec) {
+QFont FontOf(const FontSpec& requested) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (spec.pointSize > 0 && spec.pointSize != TEMPLATE_POINTS && font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * spec.pointSize / TEMPLATE_POINTS);
+    if (requested.pointSize > 0 && requested.pointSize != TEMPLATE_POINTS && font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * requested.pointSize / TEMPLATE_POINTS);
     }
     return font;
 }
 
-SIZE MeasureTextIn(const FontSpec& spec, const char* text, int length) {
-    const QFontMetrics metrics(FontOf(spec));
+SIZE MeasureTextIn(const FontSpec& requested, const char* text, int length) {
+    const QFontMetrics metrics(FontOf(requested));
     const QString shown =
         text && length > 0 ? FromAnsi(std::string_view(text, static_cast<size_t>(length))) : QString();
     return {metrics.horizontalAdvance(shown), metrics.height()};
 }
 
-SIZE AverageCharSizeOf(const FontSpec& spec) {
+SIZE AverageCharSizeOf(const FontSpec& requested) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetricsF metrics(FontOf(spec));
+    const QFontMetricsF metrics(FontOf(requested));
     const double average = metrics.horizontalAdvance(letters) / letters.size();
     return {static_cast<LONG>(std::ceil(average)), static_cast<LONG>(std::ceil(metrics.height()))};
 }

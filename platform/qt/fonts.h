@@ -11,13 +11,13 @@
 
 namespace platform::qt {
 
-QFont FontOf(const FontSpec& spec);
+QFont FontOf(const FontSpec& requested);
 
-SIZE MeasureTextIn(const FontSpec& spec, const char* text, int length);
+SIZE MeasureTextIn(const FontSpec& requested, const char* text, int length);
 
 // The dialog base unit of a font: the average width of the letters, rounded up, and the line
 // height. Rounding up keeps labels whole in fonts that run wider than the ones the templates were
 // laid out for.
-SIZE AverageCharSizeOf(const FontSpec& spec);
+SIZE AverageCharSizeOf(const FontSpec& requested);
 
 }  // namespace platform::qt
