@@ -31,19 +31,17 @@ QImage ImageOf(const res::IconImage& image) {
 
 // Where a group holds one size in two colour depths, the deeper image goes in first, which is
 // the one Qt picks for that size.
-QIcon IconOf(const res::IconGroup& group) {
-    std::vector<const res::IconImage*> images;
-    for (const res::IconImage& image : group.images) {
-        images.push_back(&image);
+void AddImages(QIcon& icon, std::span<const res::IconImage> images) {
+    std::vector<const res::IconImage*> ordered;
+    for (const res::IconImage& image : images) {
+        ordered.push_back(&image);
     }
-    std::stable_sort(images.begin(), images.end(), [](const res::IconImage* a, const res::IconImage* b) {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const res::IconImage* a, const res::IconImage* b) {
         return a->bitsPerPixel > b->bitsPerPixel;
     });
-    QIcon icon;
-    for (const res::IconImage* image : images) {
+    for (const res::IconImage* image : ordered) {
         icon.addPixmap(QPixmap::fromImage(ImageOf(*image)));
     }
-    return icon;
 }
 
 }  // namespace platform::qt

@@ -1,8 +1,10 @@
 // Quillax window-system layer. Licensed under the project's licence.
 #pragma once
 
-// Turns an icon group of the program's resources into a Qt icon: every image of the group, its
-// palette applied and its mask made transparent, so Qt picks the sharpest size for each use.
+// Icons of the program's resources as Qt's: every image of a group, its palette applied and its
+// mask made transparent, so Qt picks the sharpest size for each use.
+
+#include <span>
 
 #include <QIcon>
 #include <QImage>
@@ -12,6 +14,9 @@
 namespace platform::qt {
 
 QImage ImageOf(const res::IconImage& image);
-QIcon IconOf(const res::IconGroup& group);
+
+// Adds the images to the icon; for a size the icon holds already, the first image added stays
+// the one shown.
+void AddImages(QIcon& icon, std::span<const res::IconImage> images);
 
 }  // namespace platform::qt

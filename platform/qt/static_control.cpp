@@ -60,9 +60,9 @@ void StaticControl::ShowContent() {
         return;
     }
     if ((record->style & SS_TYPEMASK) == SS_ICON) {
-        const auto images = core::IconImages(core::StaticIcon(handle));
-        res::IconGroup group{0, images};
-        label->setPixmap(IconOf(group).pixmap(QSize(ICON_SIZE, ICON_SIZE), label->devicePixelRatioF()));
+        QIcon icon;
+        AddImages(icon, core::IconImages(core::StaticIcon(handle)));
+        label->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), label->devicePixelRatioF()));
         return;
     }
     const QString text = LabelText(record->text, (record->style & SS_NOPREFIX) == 0);

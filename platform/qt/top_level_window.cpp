@@ -49,16 +49,12 @@ private:
     HWND handle;
 };
 
+// The small icon goes in first, so the caption shows it where the desktop draws 16 pixels.
 QIcon ClassIcon(const core::Window& record) {
-    const core::WindowClass* windowClass = core::FindWindowClass(record.className.c_str());
-    if (!windowClass) {
-        return {};
-    }
     QIcon icon;
-    for (HICON handle : {windowClass->icon, windowClass->smallIcon}) {
-        for (const res::IconImage& image : core::IconImages(handle)) {
-            icon.addPixmap(QPixmap::fromImage(ImageOf(image)));
-        }
+    if (const core::WindowClass* windowClass = core::FindWindowClass(record.className.c_str())) {
+        AddImages(icon, core::IconImages(windowClass->smallIcon));
+        AddImages(icon, core::IconImages(windowClass->icon));
     }
     return icon;
 }

@@ -73,6 +73,20 @@ TEST(QtEditor, OpensThroughTheDialogAndShowsCellsAndCaption) {
         });
         EXPECT_EQ(headings, (std::vector<std::string>{"Recipe #", "Use Item", "Use Index", "On Item",
                                                       "On Index", "To Produce", "Sellable?"}));
+        // The window icon holds every size of the icon groups.
+        EXPECT_EQ(session.Read([] {
+            std::vector<int> widths;
+            for (const QSize& size : Session::MainFrame()->windowIcon().availableSizes()) {
+                widths.push_back(size.width());
+            }
+            std::sort(widths.begin(), widths.end());
+            return widths;
+        }),
+                  (std::vector<int>{16, 32, 48}));
+        // The user's resize reaches the program, which lays the list over the new client area.
+        session.Act([] { Session::MainFrame()->resize(700, 420); });
+        EXPECT_EQ(session.Read([] { return Session::RecipeList()->geometry(); }),
+                  session.Read([] { return Session::MainFrame()->centralWidget()->rect(); }));
     });
     EXPECT_EQ(exitCode, 0);
 }
@@ -121,11 +135,19 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
     Fixture fixture;
     qtsession::RunEditor([&](Session& session) {
         ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
-        session.ClickRow(2);
-        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        session.ClickRow(2, true);
         ASSERT_EQ(session.Read([] { return Session::ActiveDialog() != nullptr; }), true);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog()->windowTitle().toStdString(); }),
                   "Edit Row");
+        // A screen reader names each box by the label beside it.
+        EXPECT_EQ(session.Read([] {
+            std::vector<std::string> names;
+            for (const int control : {IDC_USEITEM, IDC_ONITEM, IDC_TOPRODUCE, IDC_SELLABLE}) {
+                names.push_back(Session::Control(control)->accessibleName().toStdString());
+            }
+            return names;
+        }),
+                  (std::vector<std::string>{"Use Item", "On Item", "To Produce", "Is this item sellable?"}));
         // The focus starts in the Use Item box, which holds the row's name.
         const auto useItem = [&] {
             return session.Read([] {
