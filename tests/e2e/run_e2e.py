@@ -125,7 +125,10 @@ def main():
 
     server, display = start_display()
     env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
-    env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder)
+    # The program's home is the test folder, so anything it stores shows there; caches the font
+    # libraries may write go elsewhere, as they are not the program's.
+    caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
+    env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
     desktop = Desktop(env)
     editor = subprocess.Popen([program], env=env, cwd=folder)
     try:
@@ -175,6 +178,7 @@ def main():
         server.terminate()
         server.wait()
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(caches, ignore_errors=True)
     print("end to end: open, insert, edit, save and close behaved as expected")
 
 
