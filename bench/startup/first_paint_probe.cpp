@@ -1,5 +1,7 @@
 // Quillax. Licensed under the project's licence.
 
+// The probe that ends a start-up measurement at the first paint.
+
 #include "bench/startup/first_paint_probe.h"
 
 #include <time.h>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Screen-reader names for the controls of a window, found from the labels beside them.
+
 #include "platform/qt/accessible_names.h"
 
 #include <strings.h>

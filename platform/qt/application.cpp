@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The Qt application that hosts the program, and the program's run inside it.
+
 #include "platform/qt/application.h"
 
 #include <QSettings>

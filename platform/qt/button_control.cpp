@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Push buttons and check boxes that show the core's state and report clicks.
+
 #include "platform/qt/button_control.h"
 
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The frame of a dialog box, modal to its owner.
+
 #include "platform/qt/dialog_window.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The line edit that shows a core edit box and reports what only it can do.
+
 #include "platform/qt/edit_control.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Qt's event loop, run in steps while the program waits.
+
 #include "platform/qt/event_pump.h"
 
 #include <QEventLoop>

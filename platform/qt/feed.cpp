@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Input to the core, with the note that input is waiting.
+
 #include "platform/qt/feed.h"
 
 namespace platform::qt::feed {

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The open and save dialogs.
+
 #include "platform/qt/file_dialog.h"
 
 #include <QFileDialog>

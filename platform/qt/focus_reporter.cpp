@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Clicks that move Qt's focus, told to the core.
+
 #include "platform/qt/focus_reporter.h"
 
 #include <QApplication>

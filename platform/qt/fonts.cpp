@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Template and device-context fonts mapped to the desktop's, and text measured in them.
+
 #include "platform/qt/fonts.h"
 
 #include <cmath>

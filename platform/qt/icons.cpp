@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Palette images with a transparency mask, made into Qt images and icons.
+
 #include "platform/qt/icons.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Key events routed to the core, and the native part of the keys it leaves alone.
+
 #include "platform/qt/key_router.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The in-place editor on a report list item's label.
+
 #include "platform/qt/label_editor.h"
 
 #include <QFocusEvent>

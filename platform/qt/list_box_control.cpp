@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The list box: lines and horizontal extent from the core.
+
 #include "platform/qt/list_box_control.h"
 
 #include <QListWidget>

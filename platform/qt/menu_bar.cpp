@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Menu bars built from the core's menus, with their item states.
+
 #include "platform/qt/menu_bar.h"
 
 #include <QAction>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Message boxes.
+
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>

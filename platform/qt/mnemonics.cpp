@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Reading the mnemonic marks of labels.
+
 #include "platform/qt/mnemonics.h"
 
 namespace platform::qt {

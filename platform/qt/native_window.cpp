@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// What every native window shares: geometry, visibility, enabling, focus.
+
 #include "platform/qt/native_window.h"
 
 #include <QVariant>

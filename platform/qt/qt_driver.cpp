@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The driver's entry points: native windows made and updated, modal requests, the wait for input.
+
 #include "platform/qt/qt_driver.h"
 
 #include <strings.h>

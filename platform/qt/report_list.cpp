@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The report list: the core's rows, columns, selection and label editor shown in a tree view.
+
 #include "platform/qt/report_list.h"
 
 #include <QHeaderView>

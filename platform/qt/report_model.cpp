@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The report list's table, read from the core on demand.
+
 #include "platform/qt/report_model.h"
 
 #include "platform/core/listview/listview.h"

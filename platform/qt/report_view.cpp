@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// The report list's view: clicks to the core, the hovered row highlighted.
+
 #include "platform/qt/report_view.h"
 
 #include <QHeaderView>

@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Static labels and icons.
+
 #include "platform/qt/static_control.h"
 
 #include <QLabel>

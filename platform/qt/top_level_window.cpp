@@ -1,5 +1,7 @@
 // Quillax window-system layer. Licensed under the project's licence.
 
+// Top-level windows: frame, caption, icon, menu bar and client area.
+
 #include "platform/qt/top_level_window.h"
 
 #include <QCloseEvent>

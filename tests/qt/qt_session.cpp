@@ -1,5 +1,7 @@
 // Quillax. Licensed under the project's licence.
 
+// The turns of script and program, and what the script reads of the windows.
+
 #include "tests/qt/qt_session.h"
 
 #include <unistd.h>
