@@ -32,6 +32,14 @@ public:
     void ClickHeading(int column);
     void ClickButton(int controlId);  // in the active dialog
     void CloseActiveWindow();         // the close box of the active dialog, or of the main window
+    void Resize(int clientWidth, int clientHeight);  // the main window's frame dragged to this size
+
+    // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
+    // the label selected, so typed text replaces it.
+    bool LabelEditOpen() const;
+    std::string LabelEditText() const;           // the label it opened on
+    void EndLabelEdit(const std::string& text);  // the text typed into the editor, then Enter
+    void CancelLabelEdit();                      // Esc
 
     // Modal requests the program is waiting on.
     bool MessageBoxShown() const;

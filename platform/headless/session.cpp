@@ -78,6 +78,13 @@ HWND MainList() {
     return list;
 }
 
+// Ending an edit that is not open would post input the list ignores, hiding a fault in the script.
+void RequireLabelEdit(const char* what) {
+    if (!CurrentRun().HasEnded() && !platform::core::listview::LabelEdit(MainList()).editing) {
+        throw std::logic_error(std::string("headless: ") + what + ", but no label editor is open");
+    }
+}
+
 HWND DialogControl(int controlId) {
     HWND dialog = platform::core::ActiveModalDialog();
     if (!dialog) {
@@ -138,6 +145,29 @@ void Session::CloseActiveWindow() {
         HWND dialog = platform::core::ActiveModalDialog();
         platform::input::CloseWindow(dialog ? dialog : CurrentRun().MainWindow());
     });
+}
+
+void Session::Resize(int clientWidth, int clientHeight) {
+    GiveInput("Resize",
+              [&] { platform::input::Resize(CurrentRun().MainWindow(), clientWidth, clientHeight); });
+}
+
+bool Session::LabelEditOpen() const {
+    return platform::core::listview::LabelEdit(MainList()).editing;
+}
+
+std::string Session::LabelEditText() const {
+    return platform::core::listview::LabelEdit(MainList()).initialText;
+}
+
+void Session::EndLabelEdit(const std::string& text) {
+    RequireLabelEdit("EndLabelEdit");
+    GiveInput("EndLabelEdit", [&] { platform::input::EndLabelEdit(MainList(), text.c_str()); });
+}
+
+void Session::CancelLabelEdit() {
+    RequireLabelEdit("CancelLabelEdit");
+    GiveInput("CancelLabelEdit", [&] { platform::input::EndLabelEdit(MainList(), nullptr); });
 }
 
 bool Session::MessageBoxShown() const {
