@@ -5,7 +5,6 @@
 #include <functional>
 #include <set>
 
-#include "platform/driver.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 #include "ui/recipe_list.h"
@@ -150,12 +149,22 @@ TEST_F(CommandStateTest, ShowRecipeFollowsTheSelectionWhileRowCommandsFollowTheR
 
 TEST_F(CommandStateTest, ResizingKeepsTheListOverTheWholeClientArea) {
     Run([](Session& session) {
-        platform::input::Resize(mainWindow, 640, 300);
-        session.PressKey(VK_SHIFT);  // hands the turn over; the resize is queued before it
-        RECT list{};
-        GetWindowRect(recipeList, &list);
-        EXPECT_EQ(list.right - list.left, 640);
-        EXPECT_EQ(list.bottom - list.top, 300);
+        for (const SIZE size : {SIZE{640, 300}, SIZE{200, 90}}) {
+            session.Resize(size.cx, size.cy);
+            RECT client{};
+            GetClientRect(mainWindow, &client);
+            EXPECT_EQ(client.right, size.cx);
+            EXPECT_EQ(client.bottom, size.cy);
+            // A top-level window's rectangle is its client area on the screen.
+            RECT frame{};
+            RECT list{};
+            GetWindowRect(mainWindow, &frame);
+            GetWindowRect(recipeList, &list);
+            EXPECT_EQ(list.left - frame.left, client.left);
+            EXPECT_EQ(list.top - frame.top, client.top);
+            EXPECT_EQ(list.right - frame.left, client.right);
+            EXPECT_EQ(list.bottom - frame.top, client.bottom);
+        }
     });
 }
 

@@ -1,0 +1,80 @@
+// Quillax. Licensed under the project's licence.
+
+// The recipe list's own keys and clicks: the in-place label editor, which changes nothing, and
+// Enter, which opens Edit Row on the selected row.
+
+#include <functional>
+
+#include "recipe/recipe_table.h"
+#include "resources/resource_ids.h"
+#include "tests/ui/editor_fixture.h"
+
+namespace quillax_test {
+namespace {
+
+using headless::Session;
+
+const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
+
+class ListInputTest : public EditorTest {};
+
+TEST_F(ListInputTest, EditingTheRowNumberInPlaceChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> open;
+        std::function<void(Session&)> end;
+    };
+    const auto pressF2 = [](Session& s) { s.PressKey(VK_F2); };
+    const auto clickSelected = [](Session& s) { s.ClickListItem(0); };
+    const Case cases[] = {
+        {"F2, a new number, Enter", pressF2, [](Session& s) { s.EndLabelEdit("99"); }},
+        {"click, emptied, Enter", clickSelected, [](Session& s) { s.EndLabelEdit(""); }},
+        {"F2, Esc in the editor", pressF2, [](Session& s) { s.CancelLabelEdit(); }},
+        {"click, Esc to the list", clickSelected, [](Session& s) { s.PressKey(VK_ESCAPE); }},
+    };
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](Session& session) {
+            Open(session, path);
+            session.ClickHeading(0);
+            session.ClickHeading(0);  // the second click on "Recipe #" reverses the table order
+            session.ClickListItem(0);
+            const Cells before = session.ListCells();
+            ASSERT_EQ(before.at(0).at(0), "2");
+
+            c.open(session);
+            ASSERT_TRUE(session.LabelEditOpen());
+            EXPECT_EQ(session.LabelEditText(), "2");
+            c.end(session);
+            EXPECT_FALSE(session.LabelEditOpen());
+            EXPECT_EQ(session.ListCells(), before);
+            EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+            EXPECT_EQ(isDirty, 0);
+            EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+            EXPECT_EQ(session.ListSelectionMark(), 0);
+        });
+    }
+}
+
+TEST_F(ListInputTest, EnterOpensEditRowOnTheSelectedRowOnly) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    Run([&](Session& session) {
+        Open(session, path);
+        session.ClickHeading(1);  // "Dough" first; the list has the focus and no selection
+        session.PressKey(VK_RETURN);
+        EXPECT_FALSE(session.DialogOpen());
+
+        session.ClickListItem(0);
+        session.PressKey(VK_RETURN);
+        ASSERT_TRUE(session.DialogOpen());
+        EXPECT_EQ(session.DialogCaption(), "Edit Row");
+        EXPECT_EQ(session.ControlText(IDC_USEITEM), "Dough");
+        EXPECT_EQ(session.ControlText(IDC_TOPRODUCE), "Bread");
+        session.ClickButton(IDCANCEL);
+        EXPECT_FALSE(session.DialogOpen());
+    });
+}
+
+}  // namespace
+}  // namespace quillax_test
