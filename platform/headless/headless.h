@@ -35,7 +35,8 @@ public:
     void Resize(int clientWidth, int clientHeight);  // the main window's frame dragged to this size
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
-    // the label selected, so typed text replaces it.
+    // the label selected, so typed text replaces it. While it is open on the focused list it takes
+    // every key, so PressKey and Type refuse (std::logic_error) and the edit ends through these.
     bool LabelEditOpen() const;
     std::string LabelEditText() const;           // the label it opened on
     void EndLabelEdit(const std::string& text);  // the text typed into the editor, then Enter

@@ -85,6 +85,16 @@ void RequireLabelEdit(const char* what) {
     }
 }
 
+// While the label editor is open on the focused list, a real driver's editor takes the keys, so
+// none reaches the program; a script gives its text with EndLabelEdit instead.
+void RequireKeysReachProgram(const char* what) {
+    HWND list = FindListView(CurrentRun().MainWindow());
+    if (list && GetFocus() == list && platform::core::listview::LabelEdit(list).editing) {
+        throw std::logic_error(std::string("headless: ") + what +
+                               " while the label editor is open; use EndLabelEdit or CancelLabelEdit");
+    }
+}
+
 HWND DialogControl(int controlId) {
     HWND dialog = platform::core::ActiveModalDialog();
     if (!dialog) {
@@ -109,10 +119,12 @@ UINT KeyFor(char character) {
 }  // namespace
 
 void Session::PressKey(UINT virtualKey, unsigned modifiers, char character) {
+    RequireKeysReachProgram("PressKey");
     GiveInput("PressKey", [&] { platform::input::Key(virtualKey, modifiers, character); });
 }
 
 void Session::Type(const std::string& text) {
+    RequireKeysReachProgram("Type");
     for (char character : text) {
         const bool upper = std::isupper(static_cast<unsigned char>(character)) != 0;
         GiveInput("Type",
