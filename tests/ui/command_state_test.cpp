@@ -156,14 +156,14 @@ TEST_F(CommandStateTest, ResizingKeepsTheListOverTheWholeClientArea) {
             EXPECT_EQ(client.right, size.cx);
             EXPECT_EQ(client.bottom, size.cy);
             // A top-level window's rectangle is its client area on the screen.
-            RECT frame{};
+            RECT window{};
             RECT list{};
-            GetWindowRect(mainWindow, &frame);
+            GetWindowRect(mainWindow, &window);
             GetWindowRect(recipeList, &list);
-            EXPECT_EQ(list.left - frame.left, client.left);
-            EXPECT_EQ(list.top - frame.top, client.top);
-            EXPECT_EQ(list.right - frame.left, client.right);
-            EXPECT_EQ(list.bottom - frame.top, client.bottom);
+            EXPECT_EQ(list.left - window.left, client.left);
+            EXPECT_EQ(list.top - window.top, client.top);
+            EXPECT_EQ(list.right - window.left, client.right);
+            EXPECT_EQ(list.bottom - window.top, client.bottom);
         }
     });
 }

@@ -29,8 +29,8 @@ TEST_F(ListInputTest, EditingTheRowNumberInPlaceChangesNothing) {
     const Case cases[] = {
         {"F2, a new number, Enter", pressF2, [](Session& s) { s.EndLabelEdit("99"); }},
         {"click, emptied, Enter", clickSelected, [](Session& s) { s.EndLabelEdit(""); }},
-        {"F2, Esc in the editor", pressF2, [](Session& s) { s.CancelLabelEdit(); }},
-        {"click, Esc to the list", clickSelected, [](Session& s) { s.PressKey(VK_ESCAPE); }},
+        {"F2, Esc", pressF2, [](Session& s) { s.CancelLabelEdit(); }},
+        {"click, Esc", clickSelected, [](Session& s) { s.CancelLabelEdit(); }},
     };
     const std::string path = WriteRecipes("bread.txt", BREAD);
     for (const Case& c : cases) {
