@@ -177,10 +177,20 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
             return qobject_cast<QLineEdit*>(Session::Control(IDC_TOPRODUCE))->text().toStdString();
         }),
                   "Slices!");
+        // Tab moves on to the check box, which Space ticks.
+        session.PressKey(Qt::Key_Tab);
+        session.PressKey(Qt::Key_Space);
+        EXPECT_EQ(session.Read([] {
+            QWidget* box = Session::Control(IDC_SELLABLE);
+            return std::make_pair(box->hasFocus() || Session::ActiveDialog()->focusWidget() == box,
+                                  qobject_cast<QCheckBox*>(box)->isChecked());
+        }),
+                  std::make_pair(true, true));
         session.PressKey(Qt::Key_Return);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
         EXPECT_EQ(session.Read(Session::ListCells)[2][5], "Slices!");
+        EXPECT_EQ(session.Read(Session::ListCells)[2][6], "True");
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
     });
 }
