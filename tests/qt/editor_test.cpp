@@ -305,8 +305,8 @@ TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
     });
 }
 
-TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
-    qtsession::RunEditor([&](Session& session) {
+TEST(QtEditor, MenuKeysOpenTheMenusAndExitEndsTheProgram) {
+    const int exitCode = qtsession::RunEditor([&](Session& session) {
         const auto openMenu = [&] {
             return session.Read([] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -332,8 +332,15 @@ TEST(QtEditor, AltWithAMnemonicAndF10OpenTheMenus) {
                                                              {"Save &As...", false},
                                                              {"", true},
                                                              {"E&xit", true}}));
-        session.Act([] { QApplication::activePopupWidget()->close(); });
+        // A click on Exit ends the program.
+        session.Act([] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(menu->actions().last()).center());
+        });
+        EXPECT_TRUE(session.ProgramEnded());
     });
+    EXPECT_EQ(exitCode, 0);
 }
 
 // Every label, button and check box text fits its control in the desktop's font.
