@@ -7,6 +7,7 @@
 
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
+#include "recipe/producer_index.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_record.h"
 #include "recipe/text_reader.h"
@@ -29,14 +30,16 @@ bool LoadRecipeFile(const char* path) {
             tooManyRecords = true;
             break;
         }
-        ParseRecord(chunk.text, recipeTable[rowCount++]);
+        ParseRecord(chunk.text, recipeTable[rowCount], rowKeys[rowCount]);
+        ++rowCount;
     }
     fileCalls.close(fd);
     if (status == ChunkStatus::ReadError) {
         rowCount = 0;
         return false;
     }
-    ReindexRecipes();
+    // The re-index, with the keys that were taken while the records were read.
+    LinkRowsByKeys();
     if (tooManyRecords) {
         ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
     }

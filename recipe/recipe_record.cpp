@@ -4,6 +4,7 @@
 
 #include "recipe/recipe_record.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -35,9 +36,32 @@ std::size_t TrimmedLength(const char* text, std::size_t length) {
     return length;
 }
 
-void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIELD_BYTES]) {
-    std::memcpy(name, line + offset, NAME_MAX_CHARS);
-    name[TrimmedLength(name, NAME_MAX_CHARS)] = '\0';
+// The length of a name column without its trailing blanks, keeping at least one character. On a
+// little-endian machine the last byte of a word is its highest, so the last character that is not
+// a blank is found from the word's leading zeros once it is told from blanks.
+std::size_t TrimmedColumnLength(const char* column) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return TrimmedLength(column, NAME_MAX_CHARS);
+    }
+    constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
+    constexpr std::size_t WORD_BYTES = sizeof BLANK_WORD;
+    std::size_t end = NAME_MAX_CHARS;
+    for (; end >= WORD_BYTES; end -= WORD_BYTES) {
+        std::uint64_t word;
+        std::memcpy(&word, column + end - WORD_BYTES, WORD_BYTES);
+        if (std::uint64_t marks = word ^ BLANK_WORD; marks != 0) {
+            return end - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+        }
+    }
+    return TrimmedLength(column, end);
+}
+
+void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIELD_BYTES], NameKey& key) {
+    const char* column = line + offset;
+    std::size_t length = TrimmedColumnLength(column);
+    std::memcpy(name, column, NAME_MAX_CHARS);
+    name[length] = '\0';
+    key = KeyOfColumn(column, length);
 }
 
 // A name longer than a column would shift every column after it, so at most NAME_MAX_CHARS go out.
@@ -66,10 +90,10 @@ void TrimTrailingBlanks(char* name) {
     }
 }
 
-void ParseRecord(const char* line, RecipeRow& row) {
-    TakeName(line, USE_ITEM_OFFSET, row.useItem);
-    TakeName(line, ON_ITEM_OFFSET, row.onItem);
-    TakeName(line, TO_PRODUCE_OFFSET, row.toProduce);
+void ParseRecord(const char* line, RecipeRow& row, RowKeys& keys) {
+    TakeName(line, USE_ITEM_OFFSET, row.useItem, keys.useItem);
+    TakeName(line, ON_ITEM_OFFSET, row.onItem, keys.onItem);
+    TakeName(line, TO_PRODUCE_OFFSET, row.toProduce, keys.toProduce);
     row.sellable = line[SELLABLE_OFFSET] == 'T' ? 1 : 0;
     row.useIndex = 0;
     row.onIndex = 0;

@@ -25,10 +25,9 @@ std::int32_t FindProducer(const char* name) {
 }
 
 void ReindexRecipes() {
-    BuildProducerIndex();
     for (std::int32_t position = 0; position < rowCount; ++position) {
-        RecipeRow& row = recipeTable[position];
-        row.useIndex = LookUpProducer(row.useItem);
-        row.onIndex = LookUpProducer(row.onItem);
+        const RecipeRow& row = recipeTable[position];
+        rowKeys[position] = {KeyOfName(row.useItem), KeyOfName(row.onItem), KeyOfName(row.toProduce)};
     }
+    LinkRowsByKeys();
 }

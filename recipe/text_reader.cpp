@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "recipe/byte_vectors.h"
 #include "recipe/file_calls.h"
 
 namespace {
@@ -29,6 +30,21 @@ const char* FindSpecialByte(const char* from, std::size_t count) {
         }
     }
     return from + span;
+}
+
+// Any byte below a blank among the count bytes at from, which the caller keeps to a multiple of 16
+// or more; the last vector may overlap the one before it.
+bool HasControlCharacter(const char* from, std::size_t count) {
+    // A byte lies below a blank, 0x20, exactly when its three high bits are clear.
+    const Bytes16 highBits = Bytes16{} + 0xE0;
+    auto below = [&](std::size_t offset) {
+        return reinterpret_cast<Bytes16>((LoadBytes16(from + offset) & highBits) == Bytes16{});
+    };
+    Bytes16 found = below(count - sizeof(Bytes16));
+    for (std::size_t offset = 0; offset + sizeof(Bytes16) <= count; offset += sizeof(Bytes16)) {
+        found |= below(offset);
+    }
+    return !NoByteSet(found);
 }
 
 }  // namespace
@@ -61,6 +77,31 @@ std::size_t TextChunkReader::FirstFrom(char byte, std::size_t& cached) {
             found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - rawBlock) : end_;
     }
     return cached;
+}
+
+bool TextChunkReader::TakeRecordLine(TextChunk& chunk) {
+    const char* line = rawBlock + next_;
+    const std::size_t available = end_ - next_;
+    if (available <= RECORD_LINE_CHARS) {
+        return false;
+    }
+    std::size_t lineEndBytes;
+    if (line[RECORD_LINE_CHARS] == '\n') {
+        lineEndBytes = 1;
+    } else if (line[RECORD_LINE_CHARS] == '\r' && available > RECORD_LINE_CHARS + 1 &&
+               line[RECORD_LINE_CHARS + 1] == '\n') {
+        lineEndBytes = 2;
+    } else {
+        return false;
+    }
+    // NUL, LF, CR and 0x1A all lie below a blank.
+    if (HasControlCharacter(line, RECORD_LINE_CHARS)) {
+        return false;
+    }
+    chunk.text = line;
+    chunk.measuredLength = RECORD_LINE_CHARS + 1;
+    next_ += RECORD_LINE_CHARS + lineEndBytes;
+    return true;
 }
 
 bool TextChunkReader::TakeWholeLine(TextChunk& chunk) {
@@ -121,7 +162,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
 }
 
 ChunkStatus TextChunkReader::ReadChunk(TextChunk& chunk) {
-    if (Refill() && TakeWholeLine(chunk)) {
+    if (Refill() && (TakeRecordLine(chunk) || TakeWholeLine(chunk))) {
         return ChunkStatus::Chunk;
     }
     return AssembleChunk(chunk);

@@ -32,6 +32,9 @@ public:
 private:
     static constexpr std::size_t NOT_SCANNED = static_cast<std::size_t>(-1);
 
+    // The most usual case, a record line of printable characters ended by LF or CR LF inside the
+    // raw block: only its line end is looked for, where a record has it.
+    bool TakeRecordLine(TextChunk& chunk);
     // The usual case, a whole line inside the raw block with nothing to translate but its CR LF:
     // the chunk is handed out where it lies.
     bool TakeWholeLine(TextChunk& chunk);
