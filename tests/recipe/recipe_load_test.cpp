@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 
 #include "recipe/file_calls.h"
 #include "tests/recipe/recipe_fixture.h"
@@ -112,6 +113,41 @@ TEST_F(RecipeLoadTest, FieldsAreTrimmedAndIndicesRecomputed) {
     EXPECT_EQ(recipeTable[2].useIndex, 2);
     EXPECT_EQ(recipeTable[2].onIndex, 1);
     EXPECT_EQ(recipeTable[2].sellable, 0);
+}
+
+// The reader keys each name from its column as the file holds it; the links must still be the
+// straight scan's. Few distinct names sharing long prefixes, names of a whole column, names that
+// end in a tab or differ from another only by it, and columns of blanks alone.
+TEST_F(RecipeLoadTest, LinksAgreeWithTheStraightScan) {
+    std::mt19937 random(7);
+    const std::string fullColumn(NAME_MAX_CHARS - 2, 'W');
+    auto name = [&] {
+        switch (random() % 6) {
+            case 0:
+                return std::string(NAME_MAX_CHARS, ' ');
+            case 1:
+                return fullColumn + std::to_string(random() % 10) + "Z";
+            case 2:
+                return "Long shared prefix of names " + std::to_string(random() % 5) + "\t";
+            default:
+                return std::string("Long shared prefix of names ").substr(0, random() % 3 * 14) +
+                       std::to_string(random() % 40);
+        }
+    };
+    std::string bytes;
+    for (int record = 0; record < MAX_RECIPES; ++record) {
+        bytes += RecordLine(name(), name(), name(), 'F') + (record % 2 == 0 ? "\n" : "\r\n");
+    }
+    for (bool oneByteReads : {false, true}) {
+        fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
+        ASSERT_TRUE(LoadBytes(bytes));
+        ASSERT_EQ(rowCount, MAX_RECIPES);
+        for (std::int32_t position = 0; position < rowCount; ++position) {
+            const RecipeRow& row = recipeTable[position];
+            ASSERT_EQ(row.useIndex, FindProducer(row.useItem)) << "row " << position + 1;
+            ASSERT_EQ(row.onIndex, FindProducer(row.onItem)) << "row " << position + 1;
+        }
+    }
 }
 
 TEST_F(RecipeLoadTest, TrimTrailingBlanks) {

@@ -5,6 +5,10 @@
 
 #include <cstdio>
 #include <random>
+#include <unordered_map>
+#include <utility>
+
+#include "recipe/producer_index.h"
 
 #include "tests/recipe/recipe_fixture.h"
 
@@ -102,6 +106,42 @@ TEST_F(RecipeTableTest, IndexAgreesWithTheStraightScan) {
             ASSERT_EQ(recipeTable[position].onIndex, FindProducer(recipeTable[position].onItem));
         }
     }
+}
+
+// Two different names whose keys in the producer index are the same, found by trying names until
+// two collide; the index must still tell them apart by their bytes.
+std::pair<std::string, std::string> NamesWithTheSameKey() {
+    std::unordered_map<std::uint64_t, std::string> seen;
+    for (int number = 0;; ++number) {
+        char name[NAME_FIELD_BYTES] = {};
+        std::snprintf(name, sizeof name, "Colliding name %09d", number);
+        NameKey key = KeyOfName(name);
+        auto [earlier, added] = seen.emplace(std::uint64_t{key.hash} << 32 | key.length, name);
+        if (!added) {
+            return {earlier->second, name};
+        }
+    }
+}
+
+TEST_F(RecipeTableTest, NamesWithTheSameKeyStayApart) {
+    auto [first, second] = NamesWithTheSameKey();
+    ASSERT_NE(first, second);
+    const std::vector<RowNames> rows = {
+        {second, first, first},
+        {first, second, "Other"},
+        {second, "Other", second},
+    };
+    const std::vector<Links> links = {{3, 1}, {1, 3}, {3, 2}};
+    SetTable(rows);
+    ExpectLinks(links);
+
+    std::string bytes;
+    for (const RowNames& row : rows) {
+        bytes += RecordLine(row.useItem, row.onItem, row.toProduce) + "\r\n";
+    }
+    WriteFileBytes(PathIn("colliding.txt"), bytes);
+    ASSERT_TRUE(LoadRecipeFile(PathIn("colliding.txt").c_str()));
+    ExpectLinks(links);
 }
 
 }  // namespace
