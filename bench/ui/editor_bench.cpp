@@ -17,9 +17,8 @@
 #include "platform/core/listview/listview.h"
 #include "platform/headless/headless.h"
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"
-#include "ui/list_sort.h"
+#include "tests/support/fresh_program_state.h"
 #include "ui/recipe_list.h"
 
 namespace {
@@ -66,11 +65,7 @@ void Open(Session& session, const std::string& path) {
 // Runs the program fresh on a file of the given number of rows, then the benchmark's loop.
 void RunOnFile(benchmark::State& state, int rows,
                const std::function<void(Session&, const std::string& path)>& loop) {
-    std::memset(recipeTable, 0, sizeof recipeTable);
-    rowCount = 0;
-    isDirty = 0;
-    undoAvailable = 0;
-    std::memset(SortState, 0, sizeof SortState);
+    quillax_test::ResetProgramState();
     const std::string path = WriteRecipeFile(rows);
     headless::RunProgram([&](Session& session) {
         Open(session, path);

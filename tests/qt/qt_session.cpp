@@ -8,7 +8,6 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -26,10 +25,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
-#include "recipe/file_calls.h"
-#include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
-#include "ui/list_sort.h"
+#include "tests/support/fresh_program_state.h"
 
 namespace qtsession {
 
@@ -231,22 +227,8 @@ std::vector<std::vector<std::string>> Session::ListCells() {
     return cells;
 }
 
-namespace {
-
-// The program's state lives as long as the process; each run starts as a fresh process would.
-void ResetProgramState() {
-    std::memset(recipeTable, 0, sizeof recipeTable);
-    rowCount = 0;
-    isDirty = 0;
-    undoAvailable = 0;
-    std::memset(SortState, 0, sizeof SortState);
-    fileCalls = systemFileCalls;
-}
-
-}  // namespace
-
 int RunEditor(const std::function<void(Session&)>& script) {
-    ResetProgramState();
+    quillax_test::ResetProgramState();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

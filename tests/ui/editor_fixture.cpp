@@ -7,15 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "recipe/file_calls.h"
-#include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"
-#include "ui/list_sort.h"
+#include "tests/support/fresh_program_state.h"
 
 namespace quillax_test {
 
@@ -35,13 +31,7 @@ std::string RecipeFileText(const std::vector<Recipe>& recipes) {
 }
 
 int EditorTest::Run(const std::function<void(headless::Session&)>& script) {
-    // The program's state lives as long as the process; here every run gets a fresh start.
-    std::memset(recipeTable, 0, sizeof recipeTable);
-    rowCount = 0;
-    isDirty = 0;
-    undoAvailable = 0;
-    std::memset(SortState, 0, sizeof SortState);
-    fileCalls = systemFileCalls;
+    ResetProgramState();
     return headless::RunProgram(script);
 }
 

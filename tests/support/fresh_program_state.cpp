@@ -1,0 +1,29 @@
+// Quillax. Licensed under the project's licence.
+
+// The one place that knows which globals make up the program's state.
+
+#include "tests/support/fresh_program_state.h"
+
+#include <cstring>
+
+#include "recipe/file_calls.h"
+#include "recipe/recipe_table.h"
+#include "recipe/undo_snapshot.h"
+#include "ui/list_sort.h"
+#include "ui/recipe_list.h"
+#include "ui/shell.h"
+
+namespace quillax_test {
+
+void ResetProgramState() {
+    std::memset(recipeTable, 0, sizeof recipeTable);
+    rowCount = 0;
+    isDirty = 0;
+    undoAvailable = 0;
+    std::memset(SortState, 0, sizeof SortState);
+    fileCalls = systemFileCalls;
+    mainWindow = nullptr;
+    recipeList = nullptr;
+}
+
+}  // namespace quillax_test
