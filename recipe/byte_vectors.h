@@ -5,6 +5,7 @@
 // compiler maps the type to the machine's vector registers where it has them and to plain words
 // elsewhere.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -21,4 +22,18 @@ inline bool NoByteSet(Bytes16 bytes) {
     std::uint64_t halves[2];
     std::memcpy(halves, &bytes, sizeof halves);
     return (halves[0] | halves[1]) == 0;
+}
+
+// Any byte below a blank, 0x20, among the count bytes at from, count being 16 or more; the last
+// vector may overlap the one before it. Such a byte has its three high bits clear.
+inline bool HasByteBelowBlank(const char* from, std::size_t count) {
+    const Bytes16 highBits = Bytes16{} + 0xE0;
+    auto below = [&](std::size_t offset) {
+        return reinterpret_cast<Bytes16>((LoadBytes16(from + offset) & highBits) == Bytes16{});
+    };
+    Bytes16 found = below(count - sizeof(Bytes16));
+    for (std::size_t offset = 0; offset + sizeof(Bytes16) <= count; offset += sizeof(Bytes16)) {
+        found |= below(offset);
+    }
+    return !NoByteSet(found);
 }

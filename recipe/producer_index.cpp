@@ -36,10 +36,6 @@ static_assert(MAX_RECIPES < (1 << 16) && NAME_FIELD_BYTES < (1 << 16), "a slot h
 
 std::uint64_t producerSlots[SLOT_COUNT];
 
-constexpr std::size_t WORD_BYTES = 8;
-constexpr std::size_t COLUMN_WORDS = NAME_MAX_CHARS / WORD_BYTES;
-static_assert(COLUMN_WORDS == 5 && NAME_MAX_CHARS % WORD_BYTES == 4, "five words and a half");
-
 // A name of up to a column's width and its terminator lie within three vectors of its field.
 constexpr std::size_t NAME_VECTORS = 3;
 constexpr std::size_t NAME_VECTOR_BYTES = NAME_VECTORS * sizeof(Bytes16);
@@ -57,36 +53,6 @@ constexpr auto LENGTH_MASKS = [] {
 
 const char* LengthMask(std::size_t length) {
     return LENGTH_MASKS.data() + NAME_VECTOR_BYTES - length;
-}
-
-// Multiplies to 128 bits and folds the halves, so that every bit of both words reaches the result.
-std::uint64_t MultiplyFold(std::uint64_t left, std::uint64_t right) {
-    unsigned __int128 product = static_cast<unsigned __int128>(left) * right;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-// The hash of a column given as its five whole words and the half word after them, each pair of
-// words mixed with constants of its own. The words go by value: gathered in an array, they would
-// be copied through the stack as vectors and read back as words, which stalls.
-std::uint32_t HashWords(std::uint64_t word0, std::uint64_t word1, std::uint64_t word2, std::uint64_t word3,
-                        std::uint64_t word4, std::uint32_t tail) {
-    std::uint64_t sum = MultiplyFold(word0 ^ 0x9e3779b97f4a7c15ULL, word1 ^ 0xc2b2ae3d27d4eb4fULL) +
-                        MultiplyFold(word2 ^ 0x165667b19e3779f9ULL, word3 ^ 0xd6e8feb86659fd93ULL) +
-                        MultiplyFold(word4 ^ 0xff51afd7ed558ccdULL, tail ^ 0xc4ceb9fe1a85ec53ULL);
-    return static_cast<std::uint32_t>(MultiplyFold(sum, 0x94d049bb133111ebULL));
-}
-
-std::uint64_t LoadWord(const char* from) {
-    std::uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    return word;
-}
-
-std::uint32_t HashColumn(const char* column) {
-    std::uint32_t tail;
-    std::memcpy(&tail, column + COLUMN_WORDS * WORD_BYTES, sizeof tail);
-    return HashWords(LoadWord(column), LoadWord(column + 8), LoadWord(column + 16), LoadWord(column + 24),
-                     LoadWord(column + 32), tail);
 }
 
 // The first length bytes of left and right are equal. Whole vectors are compared and the bytes past
@@ -124,15 +90,27 @@ std::uint64_t& SlotFor(const NameKey& key, const char* name) {
     }
 }
 
-std::int32_t ProducerOf(const NameKey& key, const char* name) {
-    return static_cast<std::int32_t>(SlotFor(key, name) >> ROW_SHIFT);
+// The row number in the first slot of the key's probe sequence that has the key, or 0 when the
+// sequence reaches an empty slot first.
+std::int32_t ProducerWithKey(const NameKey& key) {
+    const std::uint64_t bits = KeyBits(key);
+    for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
+        const std::uint64_t candidate = producerSlots[slot];
+        if (candidate == 0 || (candidate & KEY_BITS) == bits) {
+            return static_cast<std::int32_t>(candidate >> ROW_SHIFT);
+        }
+    }
+}
+
+// Keeps the producer that ProducerWithKey found when its product is the name, and otherwise, for
+// two names that share a key, looks further.
+void ConfirmProducer(std::int32_t& index, const NameKey& key, const char* name) {
+    if (index != 0 && !SameBytes(recipeTable[index - 1].toProduce, name, key.length)) {
+        index = static_cast<std::int32_t>(SlotFor(key, name) >> ROW_SHIFT);
+    }
 }
 
 }  // namespace
-
-NameKey KeyOfColumn(const char* column, std::size_t length) {
-    return {HashColumn(column), static_cast<std::uint32_t>(length)};
-}
 
 // The column is put together in registers: hashing it from memory just after writing it would
 // stall on the stores.
@@ -154,7 +132,7 @@ NameKey KeyOfName(const char (&name)[NAME_FIELD_BYTES]) {
     const std::uint64_t lastWord = third[1];
     const std::uint32_t tail =
         static_cast<std::uint32_t>(std::endian::native == std::endian::little ? lastWord : lastWord >> 32);
-    return {HashWords(first[0], first[1], second[0], second[1], third[0], tail),
+    return {HashColumnWords(first[0], first[1], second[0], second[1], third[0], tail),
             static_cast<std::uint32_t>(length)};
 }
 
@@ -167,9 +145,16 @@ void LinkRowsByKeys() {
             slot = KeyBits(key) | static_cast<std::uint64_t>(position + 1) << ROW_SHIFT;
         }
     }
+    // First every link goes to the producer whose key matches, then each is checked against the
+    // producer's bytes: apart, the probes run without waiting on the rows they name.
     for (std::int32_t position = 0; position < rowCount; ++position) {
         RecipeRow& row = recipeTable[position];
-        row.useIndex = ProducerOf(rowKeys[position].useItem, row.useItem);
-        row.onIndex = ProducerOf(rowKeys[position].onItem, row.onItem);
+        row.useIndex = ProducerWithKey(rowKeys[position].useItem);
+        row.onIndex = ProducerWithKey(rowKeys[position].onItem);
+    }
+    for (std::int32_t position = 0; position < rowCount; ++position) {
+        RecipeRow& row = recipeTable[position];
+        ConfirmProducer(row.useIndex, rowKeys[position].useItem, row.useItem);
+        ConfirmProducer(row.onIndex, rowKeys[position].onItem, row.onItem);
     }
 }

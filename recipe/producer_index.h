@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "recipe/recipe_limits.h"
 
@@ -25,9 +26,39 @@ struct RowKeys {
 // The keys of the rows being linked, one entry per row position.
 extern RowKeys rowKeys[MAX_RECIPES];
 
+// Multiplies to 128 bits and folds the halves, so that every bit of both words reaches the result.
+inline std::uint64_t MultiplyFold(std::uint64_t left, std::uint64_t right) {
+    unsigned __int128 product = static_cast<unsigned __int128>(left) * right;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// The hash of a column given as its five whole words and the four characters after them, each pair
+// of words mixed with constants of its own. The words go by value: gathered in an array, they would
+// be copied through the stack as vectors and read back as words, which stalls.
+inline std::uint32_t HashColumnWords(std::uint64_t word0, std::uint64_t word1, std::uint64_t word2,
+                                     std::uint64_t word3, std::uint64_t word4, std::uint32_t tail) {
+    static_assert(NAME_MAX_CHARS == 5 * 8 + 4, "a column is five words and four characters");
+    std::uint64_t sum = MultiplyFold(word0 ^ 0x9e3779b97f4a7c15ULL, word1 ^ 0xc2b2ae3d27d4eb4fULL) +
+                        MultiplyFold(word2 ^ 0x165667b19e3779f9ULL, word3 ^ 0xd6e8feb86659fd93ULL) +
+                        MultiplyFold(word4 ^ 0xff51afd7ed558ccdULL, tail ^ 0xc4ceb9fe1a85ec53ULL);
+    return static_cast<std::uint32_t>(MultiplyFold(sum, 0x94d049bb133111ebULL));
+}
+
+inline std::uint64_t LoadWord(const char* from) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
 // The key of a name that stands in column, NAME_MAX_CHARS characters filled with blanks, and is
-// length characters long.
-NameKey KeyOfColumn(const char* column, std::size_t length);
+// length characters long. Inline, since the reader keys three columns of every record.
+inline NameKey KeyOfColumn(const char* column, std::size_t length) {
+    std::uint32_t tail;
+    std::memcpy(&tail, column + 5 * sizeof(std::uint64_t), sizeof tail);
+    return {HashColumnWords(LoadWord(column), LoadWord(column + 8), LoadWord(column + 16),
+                            LoadWord(column + 24), LoadWord(column + 32), tail),
+            static_cast<std::uint32_t>(length)};
+}
 
 // The key of a name as the table holds it.
 NameKey KeyOfName(const char (&name)[NAME_FIELD_BYTES]);

@@ -8,16 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/byte_vectors.h"
 #include "recipe/file_calls.h"
+
+char TextChunkReader::rawBlock_[RAW_BLOCK_BYTES];
 
 namespace {
 
-constexpr std::size_t RAW_BLOCK_BYTES = 64 * 1024;
 constexpr std::size_t CHUNK_MAX_CHARS = READ_BUFFER_BYTES - 1;
 constexpr char END_OF_FILE_BYTE = 0x1A;
-
-char rawBlock[RAW_BLOCK_BYTES];
 
 // The first LF, CR or 0x1A among the count bytes at from, or from + count.
 const char* FindSpecialByte(const char* from, std::size_t count) {
@@ -32,21 +30,6 @@ const char* FindSpecialByte(const char* from, std::size_t count) {
     return from + span;
 }
 
-// Any byte below a blank among the count bytes at from, which the caller keeps to a multiple of 16
-// or more; the last vector may overlap the one before it.
-bool HasControlCharacter(const char* from, std::size_t count) {
-    // A byte lies below a blank, 0x20, exactly when its three high bits are clear.
-    const Bytes16 highBits = Bytes16{} + 0xE0;
-    auto below = [&](std::size_t offset) {
-        return reinterpret_cast<Bytes16>((LoadBytes16(from + offset) & highBits) == Bytes16{});
-    };
-    Bytes16 found = below(count - sizeof(Bytes16));
-    for (std::size_t offset = 0; offset + sizeof(Bytes16) <= count; offset += sizeof(Bytes16)) {
-        found |= below(offset);
-    }
-    return !NoByteSet(found);
-}
-
 }  // namespace
 
 bool TextChunkReader::Refill() {
@@ -54,7 +37,7 @@ bool TextChunkReader::Refill() {
         return true;
     }
     while (!ended_ && !failed_) {
-        ssize_t got = fileCalls.read(fd_, rawBlock, sizeof rawBlock);
+        ssize_t got = fileCalls.read(fd_, rawBlock_, sizeof rawBlock_);
         if (got > 0) {
             next_ = 0;
             end_ = static_cast<std::size_t>(got);
@@ -72,52 +55,27 @@ bool TextChunkReader::Refill() {
 
 std::size_t TextChunkReader::FirstFrom(char byte, std::size_t& cached) {
     if (cached == NOT_SCANNED || cached < next_) {
-        const void* found = std::memchr(rawBlock + next_, byte, end_ - next_);
+        const void* found = std::memchr(rawBlock_ + next_, byte, end_ - next_);
         cached =
-            found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - rawBlock) : end_;
+            found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - rawBlock_) : end_;
     }
     return cached;
 }
 
-bool TextChunkReader::TakeRecordLine(TextChunk& chunk) {
-    const char* line = rawBlock + next_;
-    const std::size_t available = end_ - next_;
-    if (available <= RECORD_LINE_CHARS) {
-        return false;
-    }
-    std::size_t lineEndBytes;
-    if (line[RECORD_LINE_CHARS] == '\n') {
-        lineEndBytes = 1;
-    } else if (line[RECORD_LINE_CHARS] == '\r' && available > RECORD_LINE_CHARS + 1 &&
-               line[RECORD_LINE_CHARS + 1] == '\n') {
-        lineEndBytes = 2;
-    } else {
-        return false;
-    }
-    // NUL, LF, CR and 0x1A all lie below a blank.
-    if (HasControlCharacter(line, RECORD_LINE_CHARS)) {
-        return false;
-    }
-    chunk.text = line;
-    chunk.measuredLength = RECORD_LINE_CHARS + 1;
-    next_ += RECORD_LINE_CHARS + lineEndBytes;
-    return true;
-}
-
 bool TextChunkReader::TakeWholeLine(TextChunk& chunk) {
     std::size_t window = std::min(end_ - next_, CHUNK_MAX_CHARS);
-    const void* lineEnd = std::memchr(rawBlock + next_, '\n', window);
+    const void* lineEnd = std::memchr(rawBlock_ + next_, '\n', window);
     if (lineEnd == nullptr) {
         return false;
     }
-    std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - rawBlock);
+    std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - rawBlock_);
     std::size_t cr = FirstFrom('\r', nextCr_);
     if (cr + 1 < lf || FirstFrom(END_OF_FILE_BYTE, nextEndOfFile_) < lf) {
         return false;
     }
     std::size_t length = lf + 1 - next_ - (cr + 1 == lf ? 1 : 0);
     std::size_t nul = FirstFrom('\0', nextNul_);
-    chunk.text = rawBlock + next_;
+    chunk.text = rawBlock_ + next_;
     chunk.measuredLength = nul < lf ? nul - next_ : length;
     next_ = lf + 1;
     return true;
@@ -128,7 +86,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
     chunk.text = chunk_;
     while (length < CHUNK_MAX_CHARS && Refill()) {
         std::size_t room = std::min(end_ - next_, CHUNK_MAX_CHARS - length);
-        const char* from = rawBlock + next_;
+        const char* from = rawBlock_ + next_;
         std::size_t plain = static_cast<std::size_t>(FindSpecialByte(from, room) - from);
         std::memcpy(chunk_ + length, from, plain);
         length += plain;
@@ -136,7 +94,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
         if (plain == room) {
             continue;
         }
-        char special = rawBlock[next_++];
+        char special = rawBlock_[next_++];
         if (special == END_OF_FILE_BYTE) {
             ended_ = true;
             next_ = end_;
@@ -144,7 +102,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
         }
         if (special == '\r') {
             // A CR is dropped only when an LF follows it, which may lie in the next raw block.
-            if (!Refill() || rawBlock[next_] != '\n') {
+            if (!Refill() || rawBlock_[next_] != '\n') {
                 chunk_[length++] = '\r';
                 continue;
             }
@@ -161,7 +119,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
     return failed_ ? ChunkStatus::ReadError : ChunkStatus::EndOfFile;
 }
 
-ChunkStatus TextChunkReader::ReadChunk(TextChunk& chunk) {
+ChunkStatus TextChunkReader::ReadOtherChunk(TextChunk& chunk) {
     if (Refill() && (TakeRecordLine(chunk) || TakeWholeLine(chunk))) {
         return ChunkStatus::Chunk;
     }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "recipe/byte_vectors.h"
 #include "recipe/recipe_limits.h"
 
 enum class ChunkStatus {
@@ -27,14 +28,44 @@ class TextChunkReader {
 public:
     explicit TextChunkReader(int fd) : fd_(fd) {}
 
-    ChunkStatus ReadChunk(TextChunk& chunk);
+    // Inline, with the most usual chunk of all taken here: a file of records is read a line at a
+    // time.
+    ChunkStatus ReadChunk(TextChunk& chunk) {
+        return TakeRecordLine(chunk) ? ChunkStatus::Chunk : ReadOtherChunk(chunk);
+    }
 
 private:
+    static constexpr std::size_t RAW_BLOCK_BYTES = 64 * 1024;
     static constexpr std::size_t NOT_SCANNED = static_cast<std::size_t>(-1);
 
     // The most usual case, a record line of printable characters ended by LF or CR LF inside the
     // raw block: only its line end is looked for, where a record has it.
-    bool TakeRecordLine(TextChunk& chunk);
+    bool TakeRecordLine(TextChunk& chunk) {
+        const char* line = rawBlock_ + next_;
+        const std::size_t available = end_ - next_;
+        if (available <= RECORD_LINE_CHARS) {
+            return false;
+        }
+        std::size_t lineEndBytes;
+        if (line[RECORD_LINE_CHARS] == '\n') {
+            lineEndBytes = 1;
+        } else if (line[RECORD_LINE_CHARS] == '\r' && available > RECORD_LINE_CHARS + 1 &&
+                   line[RECORD_LINE_CHARS + 1] == '\n') {
+            lineEndBytes = 2;
+        } else {
+            return false;
+        }
+        // NUL, LF, CR and 0x1A all lie below a blank.
+        if (HasByteBelowBlank(line, RECORD_LINE_CHARS)) {
+            return false;
+        }
+        chunk.text = line;
+        chunk.measuredLength = RECORD_LINE_CHARS + 1;
+        next_ += RECORD_LINE_CHARS + lineEndBytes;
+        return true;
+    }
+    // Every other chunk.
+    ChunkStatus ReadOtherChunk(TextChunk& chunk);
     // The usual case, a whole line inside the raw block with nothing to translate but its CR LF:
     // the chunk is handed out where it lies.
     bool TakeWholeLine(TextChunk& chunk);
@@ -55,4 +86,5 @@ private:
     bool ended_ = false;   // the end of the file or a 0x1A was reached
     bool failed_ = false;  // a read failed
     char chunk_[READ_BUFFER_BYTES];
+    static char rawBlock_[RAW_BLOCK_BYTES];
 };
