@@ -54,6 +54,11 @@ std::span<const res::IconImage> IconImages(HICON icon) {
     return group ? group->images : std::span<const res::IconImage>{};
 }
 
+ClassIcons WindowClassIcons(const char* className) {
+    const WindowClass* windowClass = FindWindowClass(className);
+    return windowClass ? ClassIcons{windowClass->icon, windowClass->smallIcon} : ClassIcons{};
+}
+
 HCURSOR ArrowCursor() {
     return reinterpret_cast<HCURSOR>(&arrowCursorTag);
 }

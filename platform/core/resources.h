@@ -2,7 +2,7 @@
 #pragma once
 
 // The program's resources behind the Load* functions, and the queries a driver needs to show
-// them: the images of an icon group, a dialog template, the arrow cursor.
+// them: the images of an icon group, a window class's icons, a dialog template, the arrow cursor.
 
 #include <span>
 
@@ -21,6 +21,13 @@ const res::AcceleratorTable* AcceleratorTableOf(HACCEL table);
 // The images of the icon group a handle from LoadIconA names, in group order; empty for a handle
 // that names none.
 std::span<const res::IconImage> IconImages(HICON icon);
+
+// The icons a window class was registered with; null where it has none or no such class exists.
+struct ClassIcons {
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+};
+ClassIcons WindowClassIcons(const char* className);
 
 // The standard arrow, the one cursor the layer knows.
 HCURSOR ArrowCursor();

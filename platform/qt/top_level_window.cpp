@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 
 #include "platform/core/resources.h"
-#include "platform/core/window_class.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/icons.h"
@@ -53,11 +52,10 @@ private:
 
 // The small icon goes in first, so the caption shows it where the desktop draws 16 pixels.
 QIcon ClassIcon(const core::Window& record) {
+    const core::ClassIcons icons = core::WindowClassIcons(record.className.c_str());
     QIcon icon;
-    if (const core::WindowClass* windowClass = core::FindWindowClass(record.className.c_str())) {
-        AddImages(icon, core::IconImages(windowClass->smallIcon));
-        AddImages(icon, core::IconImages(windowClass->icon));
-    }
+    AddImages(icon, core::IconImages(icons.smallIcon));
+    AddImages(icon, core::IconImages(icons.icon));
     return icon;
 }
 
