@@ -95,8 +95,9 @@ void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 w
 void ChooseMenuItem(HWND window, UINT command);
 void CloseWindow(HWND window);  // the close box or the system menu's Close
 void ClickButton(HWND button);
-void FocusWindow(HWND window);                      // the user clicked into a control
-void EditTextChanged(HWND edit, const char* text);  // a native editor changed the text
+void FocusWindow(HWND window);  // the user clicked into a control
+// A native editor changed the text and left its caret at the character position given.
+void EditTextChanged(HWND edit, const char* text, int caret);
 void ClickListItem(HWND list, int item, int clickCount);
 void ClickListHeading(HWND list, int column);
 void EndLabelEdit(HWND list, const char* text);  // null when the user cancelled

@@ -2,6 +2,8 @@
 
 // The input a driver feeds to the core, turned into posted messages.
 
+#include <algorithm>
+
 #include "platform/core/message_queue.h"
 #include "platform/core/window.h"
 
@@ -56,8 +58,8 @@ void FocusWindow(HWND window) {
     PostInput(window, WMP_FOCUS, 0, 0, ModNone);
 }
 
-void EditTextChanged(HWND edit, const char* text) {
-    PostWithText(edit, WMP_EDITCHANGED, 0, text ? text : "");
+void EditTextChanged(HWND edit, const char* text, int caret) {
+    PostWithText(edit, WMP_EDITCHANGED, static_cast<WPARAM>(std::max(caret, 0)), text ? text : "");
 }
 
 void ClickListItem(HWND list, int item, int clickCount) {

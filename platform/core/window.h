@@ -73,11 +73,11 @@ constexpr UINT WMP_CLICKITEM = 0x0300;     // list view: wParam the item, lParam
 constexpr UINT WMP_CLICKHEADING = 0x0301;  // list view: wParam the column
 constexpr UINT WMP_ENDLABELEDIT = 0x0302;  // list view: lParam the text, 0 when cancelled
 constexpr UINT WMP_CLICKBUTTON = 0x0303;   // button
-constexpr UINT WMP_EDITCHANGED = 0x0304;   // edit: lParam the text a native editor now holds
-constexpr UINT WMP_RESIZE = 0x0305;        // top-level window: wParam width, lParam height
-constexpr UINT WMP_FOCUS = 0x0306;         // the user clicked into this window
-constexpr UINT WMP_CHOOSEMENU = 0x0307;    // top-level window: wParam the command
-constexpr UINT WMP_CLOSE = 0x0308;         // the close box of a top-level window
+constexpr UINT WMP_EDITCHANGED = 0x0304;  // edit: lParam the text a native editor now holds, wParam its caret
+constexpr UINT WMP_RESIZE = 0x0305;       // top-level window: wParam width, lParam height
+constexpr UINT WMP_FOCUS = 0x0306;        // the user clicked into this window
+constexpr UINT WMP_CHOOSEMENU = 0x0307;   // top-level window: wParam the command
+constexpr UINT WMP_CLOSE = 0x0308;        // the close box of a top-level window
 
 // True for the private messages that stand for a user's click or choice; they are dropped when
 // their window, or a window it sits in, is disabled by the time they are dispatched.

@@ -15,6 +15,13 @@
 #include "platform/qt/fonts.h"
 
 namespace platform::qt {
+namespace {
+
+bool Held(UINT virtualKey) {
+    return (GetKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
+}
+
+}  // namespace
 
 EditControl::EditControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
     line = new QLineEdit(parent);
@@ -23,8 +30,7 @@ EditControl::EditControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
         line->setFrame((record->style & WS_BORDER) != 0);
     }
     line->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(line, &QLineEdit::textEdited, line,
-                     [handle](const QString& text) { feed::EditTextChanged(handle, ToAnsi(text).c_str()); });
+    QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) { ReportText(text); });
     QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { ReportSelection(); });
     QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { ReportSelection(); });
     Adopt(line);
@@ -43,8 +49,15 @@ void EditControl::Settle() {
     ShowSelection();
 }
 
-void EditControl::RunNativeCommand(char command) {
-    switch (command) {
+void EditControl::DefaultKey(WPARAM key) {
+    if (!Held(VK_CONTROL) || Held(VK_SHIFT)) {
+        return;
+    }
+    // Keys the program has not taken yet may have moved the core's caret since the widget last
+    // showed it.
+    ShowSelection();
+    actingOnKey = true;
+    switch (key) {
         case 'A':
             line->selectAll();
             break;
@@ -60,6 +73,7 @@ void EditControl::RunNativeCommand(char command) {
         default:
             break;
     }
+    actingOnKey = false;
 }
 
 void EditControl::ShowText() {
@@ -89,6 +103,20 @@ void EditControl::ShowSelection() {
         line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
     }
     showing = false;
+}
+
+// The caret goes with the text, so that a paste in the middle leaves it after the pasted part. A
+// change made while the program handles a key is the key's effect, so the core takes it at once,
+// before any key that follows.
+void EditControl::ReportText(const QString& text) {
+    const std::string bytes = ToAnsi(text);
+    const int caret = static_cast<int>(ToAnsi(text.left(line->cursorPosition())).size());
+    if (actingOnKey) {
+        SendMessageA(handle, core::WMP_EDITCHANGED, static_cast<WPARAM>(caret),
+                     reinterpret_cast<LPARAM>(bytes.c_str()));
+        return;
+    }
+    feed::EditTextChanged(handle, bytes.c_str(), caret);
 }
 
 // A caret the user placed with the mouse, or a selection made by dragging, becomes the core's,

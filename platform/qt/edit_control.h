@@ -18,17 +18,19 @@ public:
     void Update(Change what) override;
     void Settle() override;
 
-    // The clipboard and select-all, which the core leaves to the native editor: 'A' selects all,
-    // 'C' copies, 'X' cuts and 'V' pastes. A changed text goes back to the core.
-    void RunNativeCommand(char command);
+    // A key the core's edit box left to default processing: with Ctrl alone, A selects all, C
+    // copies, X cuts and V pastes, on the core's selection. A changed text goes back to the core.
+    void DefaultKey(WPARAM key);
 
 private:
     void ShowText();
     void ShowSelection();
+    void ReportText(const QString& text);
     void ReportSelection();
 
     QLineEdit* line;
-    bool showing = false;  // the widget is being set from the core, not by the user
+    bool showing = false;      // the widget is being set from the core, not by the user
+    bool actingOnKey = false;  // a key the program left to default processing is changing the text
 };
 
 }  // namespace platform::qt

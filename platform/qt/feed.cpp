@@ -43,8 +43,8 @@ void FocusWindow(HWND window) {
     waiting = true;
 }
 
-void EditTextChanged(HWND edit, const char* text) {
-    input::EditTextChanged(edit, text);
+void EditTextChanged(HWND edit, const char* text, int caret) {
+    input::EditTextChanged(edit, text, caret);
     waiting = true;
 }
 

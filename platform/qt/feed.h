@@ -16,7 +16,7 @@ void ChooseMenuItem(HWND window, UINT command);
 void CloseWindow(HWND window);
 void ClickButton(HWND button);
 void FocusWindow(HWND window);
-void EditTextChanged(HWND edit, const char* text);
+void EditTextChanged(HWND edit, const char* text, int caret);
 void ClickListItem(HWND list, int item, int clickCount);
 void ClickListHeading(HWND list, int column);
 void EndLabelEdit(HWND list, const char* text);

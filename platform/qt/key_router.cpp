@@ -130,13 +130,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
             key.accept();
             return true;
         case QEvent::KeyPress:
-            return Route(widget, key);
+            return Route(key);
         default:
             return true;
     }
 }
 
-bool KeyRouter::Route(QWidget* widget, QKeyEvent& event) {
+bool KeyRouter::Route(QKeyEvent& event) {
     if (IsModifierKey(event.key())) {
         return true;
     }
@@ -145,20 +145,18 @@ bool KeyRouter::Route(QWidget* widget, QKeyEvent& event) {
         return true;
     }
     feed::Key(key.virtualKey, key.modifiers, key.character);
-    editWindow = nullptr;
-    const UINT letter = key.virtualKey;
-    auto* edit = dynamic_cast<EditControl*>(NativeWindowOf(widget));
-    if (edit && key.modifiers == ModCtrl &&
-        (letter == 'A' || letter == 'C' || letter == 'X' || letter == 'V')) {
-        editWindow = edit->Handle();
-        editCommand = static_cast<char>(letter);
-    }
     return true;
 }
 
 // Alt with a letter arrives as WM_SYSCHAR, F10 as WM_SYSKEYDOWN; either opens the menu of the
-// top-level window the key was for.
+// top-level window the key was for. A plain key down is an edit box's to act on.
 void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
+    if (message == WM_KEYDOWN) {
+        if (auto* edit = dynamic_cast<EditControl*>(driver.Find(window))) {
+            edit->DefaultKey(key);
+        }
+        return;
+    }
     const bool mnemonic = message == WM_SYSCHAR && key > ' ';
     const bool menuKey = message == WM_SYSKEYDOWN && key == VK_F10;
     if (!mnemonic && !menuKey) {
@@ -171,15 +169,6 @@ void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
     auto* topLevel = record ? dynamic_cast<TopLevelWindow*>(driver.Find(record->handle)) : nullptr;
     if (topLevel) {
         topLevel->OpenMenu(mnemonic ? static_cast<char>(key) : 0);
-    }
-}
-
-void KeyRouter::FinishEditKey() {
-    const HWND window = editWindow;
-    editWindow = nullptr;
-    auto* edit = window ? dynamic_cast<EditControl*>(driver.Find(window)) : nullptr;
-    if (edit && GetFocus() == window && core::AcceptsInput(window)) {
-        edit->RunNativeCommand(editCommand);
     }
 }
 

@@ -109,13 +109,11 @@ std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request
 }
 
 // No Qt handler is running here (the program took its input from handlers that have returned),
-// so this is where objects that asked to be deleted later are deleted. The native part of the
-// last key may feed input of its own (a paste), which ends the wait at once.
+// so this is where objects that asked to be deleted later are deleted.
 bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     feed::ClearInputWaiting();
-    keys.FinishEditKey();
     pump.RunUntil([] { return feed::InputWaiting(); });
     return !pump.Quitting();
 }

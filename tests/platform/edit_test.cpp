@@ -79,15 +79,40 @@ TEST_F(EditTest, LimitRefusesTheCharacterBeyondItButNotSetText) {
     EXPECT_EQ(set, std::string(50, 'y'));
 }
 
-TEST_F(EditTest, NativeEditorChangesAreKeptWithinTheLimit) {
-    SendMessageA(edit, EM_LIMITTEXT, 4, 0);
-    std::vector<std::string> seen;
-    for (const char* native : {"abcd", "abcde", "abc"}) {
-        driver.inputs.push_back([this, native] { platform::input::EditTextChanged(edit, native); });
-        driver.inputs.push_back([&] { seen.push_back(Text()); });
+// The caret stays where the native editor left it, so that typing goes on after a paste.
+TEST_F(EditTest, NativeEditorChangesKeepTheirCaretAndStayWithinTheLimit) {
+    SendMessageA(edit, EM_LIMITTEXT, 5, 0);
+    struct NativeChange {
+        const char* text;
+        int caret;
+        const char* typed;  // typed after the change
+    };
+    const NativeChange changes[] = {{"abcd", 1, "X"}, {"aXbcdef", 7, ""}, {"abc", 9, ""}};
+    std::vector<std::pair<std::string, DWORD>> seen;  // text and caret
+    for (const NativeChange& change : changes) {
+        driver.inputs.push_back(
+            [this, change] { platform::input::EditTextChanged(edit, change.text, change.caret); });
+        Type(change.typed);
+        driver.inputs.push_back([&] {
+            DWORD caret = 0;
+            SendMessageA(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+            seen.emplace_back(Text(), caret);
+        });
     }
     Play();
-    EXPECT_EQ(seen, (std::vector<std::string>{"abcd", "abcd", "abc"}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, DWORD>>{{"aXbcd", 2}, {"aXbcd", 2}, {"abc", 3}}));
+}
+
+// Ctrl with a letter and keys the box has no use for are left to the driver's native editor.
+TEST_F(EditTest, KeysTheBoxDoesNotHandleGoOnToDefaultProcessing) {
+    Type("a");
+    Press(VK_LEFT);
+    driver.inputs.push_back([] { platform::input::Key('V', platform::ModCtrl, 0x16); });
+    Press(VK_UP);
+    Play();
+    const std::vector<std::pair<UINT, WPARAM>> expected{
+        {WM_KEYDOWN, 'V'}, {WM_CHAR, 0x16}, {WM_KEYDOWN, VK_UP}};
+    EXPECT_EQ(driver.defaultKeys, expected);
 }
 
 TEST_F(EditTest, SelectedTextIsReplacedByTyping) {

@@ -51,6 +51,14 @@ std::string Caption(Session& session) {
     return session.Read([] { return Session::MainFrame()->windowTitle().toStdString(); });
 }
 
+// The text of an edit box in the active dialog.
+std::string BoxText(Session& session, int controlId) {
+    return session.Read([controlId] {
+        auto* box = qobject_cast<QLineEdit*>(Session::Control(controlId));
+        return box ? box->text().toStdString() : std::string("(no box)");
+    });
+}
+
 TEST(QtEditor, OpensThroughTheDialogAndShowsCellsAndCaption) {
     Fixture fixture;
     const int exitCode = qtsession::RunEditor([&](Session& session) {
@@ -149,12 +157,7 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
         }),
                   (std::vector<std::string>{"Use Item", "On Item", "To Produce", "Is this item sellable?"}));
         // The focus starts in the Use Item box, which holds the row's name.
-        const auto useItem = [&] {
-            return session.Read([] {
-                auto* box = qobject_cast<QLineEdit*>(Session::Control(IDC_USEITEM));
-                return box ? box->text().toStdString() : std::string("(no box)");
-            });
-        };
+        const auto useItem = [&] { return BoxText(session, IDC_USEITEM); };
         EXPECT_EQ(useItem(), "apple");
         session.PressKey(Qt::Key_End);
         session.Type(QString(45, QLatin1Char('x')));
@@ -192,6 +195,22 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
         EXPECT_EQ(session.Read(Session::ListCells)[2][5], "Slices!");
         EXPECT_EQ(session.Read(Session::ListCells)[2][6], "True");
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+// The caret stays after text pasted in the middle of a box, so typing goes on there.
+TEST(QtEditor, PasteInsideABoxLeavesTheCaretAfterThePastedText) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.ClickRow(2, true);
+        ASSERT_EQ(session.Read([] { return Session::ActiveDialog() != nullptr; }), true);
+        session.PressKey(Qt::Key_A, Qt::ControlModifier);
+        session.PressKey(Qt::Key_C, Qt::ControlModifier);
+        session.PressKey(Qt::Key_Home);
+        session.PressKey(Qt::Key_V, Qt::ControlModifier);
+        session.Type(QStringLiteral("-"));
+        EXPECT_EQ(BoxText(session, IDC_USEITEM), "apple-apple");
     });
 }
 

@@ -2,11 +2,13 @@
 
 // The EDIT class, single line: typing inserts at the caret or replaces the selection, Backspace,
 // Delete, Home, End, Left and Right (with Shift to extend the selection), EM_LIMITTEXT, and text
-// reported by a driver's native editor. The limit refuses typed characters beyond it; text put in
-// with WM_SETTEXT is not cut to it. Every change sends EN_CHANGE to the parent.
+// and caret reported by a driver's native editor. The limit refuses typed characters beyond it;
+// text put in with WM_SETTEXT is not cut to it. Every change sends EN_CHANGE to the parent. Keys
+// and control characters the box does not handle go on to default processing, where a driver
+// gives them its native editor's meaning (the clipboard keys, for one).
 //
-// Not done yet: multi-line boxes, the clipboard, undo, password and read-only styles, word moves
-// with Ctrl, scrolling the text (the driver shows it).
+// Not done yet: multi-line boxes, a clipboard of its own, undo, password and read-only styles,
+// word moves with Ctrl, scrolling the text (the driver shows it).
 
 #include <algorithm>
 #include <cstring>
@@ -58,13 +60,14 @@ bool ReplaceSelection(Window& edit, EditState& state, const std::string& text) {
     return true;
 }
 
-LRESULT TypeCharacter(Window& edit, EditState& state, WPARAM character) {
+// False for a character the box does not type.
+bool TypeCharacter(Window& edit, EditState& state, WPARAM character) {
     // Control characters (Backspace among them) are handled as keys, not typed.
     if (character < 0x20 || character == 0x7F || character > 0xFF) {
-        return 0;
+        return false;
     }
     ReplaceSelection(edit, state, std::string(1, static_cast<char>(character)));
-    return 0;
+    return true;
 }
 
 void MoveCaret(EditState& state, std::size_t position, bool extend) {
@@ -74,7 +77,8 @@ void MoveCaret(EditState& state, std::size_t position, bool extend) {
     }
 }
 
-LRESULT PressKey(Window& edit, EditState& state, WPARAM key) {
+// False for a key the box does not handle.
+bool PressKey(Window& edit, EditState& state, WPARAM key) {
     const bool extend = (GetKeyState(static_cast<int>(VK_SHIFT)) & 0x8000) != 0;
     const std::size_t length = edit.text.size();
     const bool selected = state.anchor != state.caret;
@@ -84,30 +88,30 @@ LRESULT PressKey(Window& edit, EditState& state, WPARAM key) {
                 state.anchor = state.caret - 1;
             }
             ReplaceSelection(edit, state, "");
-            return 0;
+            return true;
         case VK_DELETE:
             if (!selected && state.caret < length) {
                 state.anchor = state.caret + 1;
             }
             ReplaceSelection(edit, state, "");
-            return 0;
+            return true;
         case VK_HOME:
             MoveCaret(state, 0, extend);
-            return 0;
+            return true;
         case VK_END:
             MoveCaret(state, length, extend);
-            return 0;
+            return true;
         case VK_LEFT:
             MoveCaret(state,
                       (!extend && selected) ? SelectionStart(state) : (state.caret > 0 ? state.caret - 1 : 0),
                       extend);
-            return 0;
+            return true;
         case VK_RIGHT:
             MoveCaret(state, (!extend && selected) ? SelectionEnd(state) : std::min(state.caret + 1, length),
                       extend);
-            return 0;
+            return true;
         default:
-            return 0;
+            return false;
     }
 }
 
@@ -118,10 +122,10 @@ LRESULT SetText(Window& edit, EditState& state, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-// A native editor changed the text. A change that would pass the limit is refused and the
-// driver is told to show the kept text again; shortening a text that is already longer than the
-// limit is allowed, as deleting is when typing.
-LRESULT TakeNativeText(Window& edit, EditState& state, LPARAM lParam) {
+// A native editor changed the text and put the caret where the change ended. A change that would
+// pass the limit is refused and the driver is told to show the kept text again; shortening a text
+// that is already longer than the limit is allowed, as deleting is when typing.
+LRESULT TakeNativeText(Window& edit, EditState& state, WPARAM caret, LPARAM lParam) {
     const std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
     if (text.size() > state.limit && text.size() > edit.text.size()) {
         Changed(edit.handle, Change::Text);
@@ -129,7 +133,7 @@ LRESULT TakeNativeText(Window& edit, EditState& state, LPARAM lParam) {
     }
     if (text != edit.text) {
         edit.text = text;
-        state.anchor = state.caret = text.size();
+        state.anchor = state.caret = std::min<std::size_t>(caret, text.size());
         NotifyChange(edit);
     }
     return 0;
@@ -184,13 +188,13 @@ LRESULT CALLBACK EditProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
     }
     switch (message) {
         case WM_CHAR:
-            return TypeCharacter(*edit, *state, wParam);
+            return TypeCharacter(*edit, *state, wParam) ? 0 : DefWindowProcA(handle, message, wParam, lParam);
         case WM_KEYDOWN:
-            return PressKey(*edit, *state, wParam);
+            return PressKey(*edit, *state, wParam) ? 0 : DefWindowProcA(handle, message, wParam, lParam);
         case WM_SETTEXT:
             return SetText(*edit, *state, wParam, lParam);
         case WMP_EDITCHANGED:
-            return TakeNativeText(*edit, *state, lParam);
+            return TakeNativeText(*edit, *state, wParam, lParam);
         case EM_LIMITTEXT:
             state->limit = wParam == 0 ? NO_LIMIT : static_cast<std::size_t>(wParam);
             return 0;
