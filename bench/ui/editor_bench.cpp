@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"
+#include "tests/support/recipe_files.h"
 #include "ui/recipe_list.h"
 
 namespace {
@@ -26,25 +25,20 @@ namespace {
 using headless::ModCtrl;
 using headless::Session;
 
+std::string Numbered(const char* stem, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s %04d", stem, number);
+    return name;
+}
+
 // Row 1 makes its own inputs; every other row uses the product of a row spread across the table,
 // so the links and the sort keys are all different.
 std::string RecipeFileOf(int rows) {
-    std::string text;
-    char line[256];
-    for (int i = 0; i < rows; ++i) {
-        char use[32], on[32], produce[32];
-        if (i == 0) {
-            std::strcpy(use, "Salt");
-            std::strcpy(on, "Salt");
-            std::strcpy(produce, "Salt");
-        } else {
-            std::snprintf(use, sizeof use, "Part %04d", (i * 37 + 11) % rows);
-            std::snprintf(on, sizeof on, "Tool %04d", (i * 101) % rows);
-            std::snprintf(produce, sizeof produce, "Part %04d", i);
-        }
-        std::snprintf(line, sizeof line, "%-44s%-4d%-44s%-4d%-44s%c*\r\n", use, 0, on, 0, produce,
-                      i % 2 == 0 ? 'T' : 'F');
-        text += line;
+    std::string text = quillax_test::RecordLine("Salt", 0, "Salt", 0, "Salt", true);
+    for (int i = 1; i < rows; ++i) {
+        text +=
+            quillax_test::RecordLine(Numbered("Part", (i * 37 + 11) % rows), 0,
+                                     Numbered("Tool", (i * 101) % rows), 0, Numbered("Part", i), i % 2 == 0);
     }
     return text;
 }
@@ -53,7 +47,7 @@ std::string WriteRecipeFile(int rows) {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() /
         ("quillax-ui-bench-" + std::to_string(getpid()) + "-" + std::to_string(rows) + ".txt");
-    std::ofstream(path, std::ios::binary) << RecipeFileOf(rows);
+    quillax_test::WriteFileBytes(path, RecipeFileOf(rows));
     return path.string();
 }
 
@@ -123,31 +117,27 @@ void SortByUseItem(benchmark::State& state) {
     });
 }
 
-// The table holds one row less than the size, so the insert reaches it.
-void InsertRowAtTop(benchmark::State& state) {
-    RunOnFile(state, Rows(state) - 1, [&](Session& session, const std::string&) {
+// Times a key pressed on the top row; the other key, untimed, puts the row count back.
+void PressOnTopRow(benchmark::State& state, int rows, UINT timedKey, UINT restoringKey) {
+    RunOnFile(state, rows, [&](Session& session, const std::string&) {
         for (auto _ : state) {
             session.ClickListItem(0);
-            session.PressKey(VK_INSERT);
+            session.PressKey(timedKey);
             state.PauseTiming();
             session.ClickListItem(0);
-            session.PressKey(VK_DELETE);
+            session.PressKey(restoringKey);
             state.ResumeTiming();
         }
     });
 }
 
+// The table holds one row less than the size, so the insert reaches it.
+void InsertRowAtTop(benchmark::State& state) {
+    PressOnTopRow(state, Rows(state) - 1, VK_INSERT, VK_DELETE);
+}
+
 void DeleteRowAtTop(benchmark::State& state) {
-    RunOnFile(state, Rows(state), [&](Session& session, const std::string&) {
-        for (auto _ : state) {
-            session.ClickListItem(0);
-            session.PressKey(VK_DELETE);
-            state.PauseTiming();
-            session.ClickListItem(0);
-            session.PressKey(VK_INSERT);
-            state.ResumeTiming();
-        }
-    });
+    PressOnTopRow(state, Rows(state), VK_DELETE, VK_INSERT);
 }
 
 void EditRowOk(benchmark::State& state) {

@@ -7,10 +7,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <cstdio>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include <QApplication>
@@ -252,26 +249,6 @@ int RunEditor(const std::function<void(Session&)>& script) {
     }
     user.join();
     return exitCode;
-}
-
-std::string RecordLine(const std::string& useItem, int useIndex, const std::string& onItem, int onIndex,
-                       const std::string& toProduce, bool sellable) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%-44s%-4d%-44s%-4d%-44s%s*\r\n", useItem.c_str(), useIndex,
-                  onItem.c_str(), onIndex, toProduce.c_str(), sellable ? "T" : "F");
-    return line;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
 }
 
 std::filesystem::path TestFolder() {

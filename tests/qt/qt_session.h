@@ -14,6 +14,8 @@
 #include <qnamespace.h>
 #include <QString>
 
+#include "tests/support/recipe_files.h"
+
 class QMainWindow;
 class QTreeView;
 class QWidget;
@@ -66,12 +68,10 @@ private:
 // script returns while the program still runs, its dialogs and then its main window are closed.
 int RunEditor(const std::function<void(Session&)>& script);
 
-// A recipe record line as the file holds it, CR LF included.
-std::string RecordLine(const std::string& useItem, int useIndex, const std::string& onItem, int onIndex,
-                       const std::string& toProduce, bool sellable);
-
-std::string ReadFileBytes(const std::filesystem::path& file);
-void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
+// Record lines and files' bytes, as the editor's tests write and read them.
+using quillax_test::ReadFileBytes;
+using quillax_test::RecordLine;
+using quillax_test::WriteFileBytes;
 
 // A fresh folder of its own for one test.
 std::filesystem::path TestFolder();

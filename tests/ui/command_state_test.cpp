@@ -37,8 +37,6 @@ bool NothingOpened(const Session& session) {
     return !session.DialogOpen() && !session.FileDialogShown() && !session.MessageBoxShown();
 }
 
-const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
-
 class CommandStateTest : public EditorTest {};
 
 TEST_F(CommandStateTest, StartsWithBareTitleAndEveryCommandThatNeedsRowsGrayed) {

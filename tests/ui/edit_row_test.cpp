@@ -14,8 +14,6 @@ namespace {
 using headless::ModCtrl;
 using headless::Session;
 
-const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
-
 // Empties the focused edit box, whatever part of its text is selected.
 void ClearFocusedBox(Session& session) {
     session.PressKey(VK_END);

@@ -6,20 +6,15 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"
 
 namespace quillax_test {
 
+const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
+
 std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%-44s%-4d%-44s%-4d%-44s%c*\r\n", recipe.useItem, useIndex,
-                  recipe.onItem, onIndex, recipe.toProduce, recipe.sellable ? 'T' : 'F');
-    return line;
+    return RecordLine(recipe.useItem, useIndex, recipe.onItem, onIndex, recipe.toProduce, recipe.sellable);
 }
 
 std::string RecipeFileText(const std::vector<Recipe>& recipes) {
@@ -49,19 +44,12 @@ void EditorTest::TearDown() {
 
 std::string EditorTest::WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteFileBytes(path, bytes);
     return path;
 }
 
 std::string EditorTest::WriteRecipes(const std::string& name, const std::vector<Recipe>& recipes) const {
     return WriteFile(name, RecipeFileText(recipes));
-}
-
-std::string EditorTest::ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 void EditorTest::Open(headless::Session& session, const std::string& path) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/support/recipe_files.h"
 
 namespace quillax_test {
 
@@ -23,6 +24,9 @@ struct Recipe {
 };
 
 using Cells = std::vector<std::vector<std::string>>;
+
+// The two-row file most tests open: Flour on Water makes Dough, which row 2 bakes into Bread.
+extern const std::vector<Recipe> BREAD;
 
 // One record line as the editor writes it, CR LF included.
 std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex);
@@ -41,7 +45,6 @@ protected:
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
     std::string WriteRecipes(const std::string& name, const std::vector<Recipe>& recipes) const;
-    static std::string ReadFile(const std::string& path);
 
     // Chooses File, Open and answers the dialog with the path.
     static void Open(headless::Session& session, const std::string& path);

@@ -17,8 +17,6 @@ namespace {
 using headless::ModCtrl;
 using headless::Session;
 
-const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
-
 const Cells BREAD_CELLS = {{"1", "Flour", "", "Water", "", "Dough", "False"},
                            {"2", "Dough", "1", "Oven", "", "Bread", "True"}};
 
@@ -116,9 +114,9 @@ TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMark
         EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
     });
-    EXPECT_EQ(ReadFile(path), RecordLine(BREAD[0], 0, 0) +
-                                  RecordLine({"Flour", "Water", "Dough", false}, 0, 0) +
-                                  RecordLine(BREAD[1], 1, 0));
+    EXPECT_EQ(ReadFileBytes(path), RecordLine(BREAD[0], 0, 0) +
+                                       RecordLine({"Flour", "Water", "Dough", false}, 0, 0) +
+                                       RecordLine(BREAD[1], 1, 0));
 }
 
 TEST_F(FileCommandsTest, NewKeepsTheFileSoTheNextSaveOverwritesItWithTheNewTable) {
@@ -133,7 +131,7 @@ TEST_F(FileCommandsTest, NewKeepsTheFileSoTheNextSaveOverwritesItWithTheNewTable
         session.PressKey(VK_INSERT);
         session.PressKey('S', ModCtrl);
     });
-    EXPECT_EQ(ReadFile(path), RecordLine({"Flour", "Water", "Dough", false}, 0, 0));
+    EXPECT_EQ(ReadFileBytes(path), RecordLine({"Flour", "Water", "Dough", false}, 0, 0));
 }
 
 TEST_F(FileCommandsTest, SaveAsOffersTheCurrentPathAndOverwritesWithoutAQuestion) {
@@ -147,7 +145,7 @@ TEST_F(FileCommandsTest, SaveAsOffersTheCurrentPathAndOverwritesWithoutAQuestion
         EXPECT_FALSE(session.MessageBoxShown());
         EXPECT_EQ(session.Caption(), "Quillax - [other.txt]");
     });
-    EXPECT_EQ(ReadFile(other), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
+    EXPECT_EQ(ReadFileBytes(other), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
 }
 
 TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
@@ -162,7 +160,7 @@ TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
         session.DismissMessageBox();
         EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
     });
-    EXPECT_EQ(ReadFile(path), RecipeFileText(BREAD));
+    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
 }
 
 TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
@@ -193,7 +191,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
         session.DismissMessageBox();
     });
-    EXPECT_EQ(ReadFile(path), RecipeFileText(BREAD));
+    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
     EXPECT_FALSE(std::filesystem::exists(taken));
 }
 

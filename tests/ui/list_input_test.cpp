@@ -14,8 +14,6 @@ namespace {
 
 using headless::Session;
 
-const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
-
 class ListInputTest : public EditorTest {};
 
 TEST_F(ListInputTest, EditingTheRowNumberInPlaceChangesNothing) {

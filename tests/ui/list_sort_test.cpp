@@ -105,8 +105,8 @@ TEST_F(ListSortTest, SaveWritesTheSortedOrderWithLinksToTableNumbers) {
         session.ClickHeading(5);  // To Produce, descending: rows 4, 3, 2, 1
         session.PressKey('S', ModCtrl);
     });
-    EXPECT_EQ(ReadFile(path), RecordLine(MIXED[3], 2, 0) + RecordLine(MIXED[2], 1, 2) +
-                                  RecordLine(MIXED[1], 0, 1) + RecordLine(MIXED[0], 3, 4));
+    EXPECT_EQ(ReadFileBytes(path), RecordLine(MIXED[3], 2, 0) + RecordLine(MIXED[2], 1, 2) +
+                                       RecordLine(MIXED[1], 0, 1) + RecordLine(MIXED[0], 3, 4));
 }
 
 TEST_F(ListSortTest, InsertAndDeleteActOnTheRowTheSelectedItemShowsAndRestoreTableOrder) {
