@@ -1,6 +1,6 @@
 // Quillax. Licensed under the project's licence.
 
-// The shared close handling of the dialogs that only show something.
+// The close handling every dialog of the editor shares.
 
 #include "ui/dialog_close.h"
 

@@ -1,8 +1,8 @@
 // Quillax. Licensed under the project's licence.
 #pragma once
 
-// How the Show Recipe and About dialogs close: OK or Enter end them with IDOK, Esc and the close
-// box with IDCANCEL.
+// How the editor's dialogs close: OK or Enter end them with IDOK, Esc and the close box with
+// IDCANCEL. Edit Row writes its row back on OK before it closes the same way.
 
 #include "platform/win32.h"
 

@@ -11,6 +11,7 @@
 #include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
+#include "ui/dialog_close.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
 
@@ -63,30 +64,25 @@ void WriteBoxesToRow(HWND dialog, RecipeRow& row) {
     row.sellable = SendDlgItemMessageA(dialog, IDC_SELLABLE, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
-BOOL OnOk(HWND dialog) {
+// OK changes the row only while one is selected; with none it closes the dialog all the same.
+void WriteBackToSelectedRow(HWND dialog) {
     const SelectedRow selected = FindSelectedRow();
-    if (selected.rowIndex != -1) {
-        TakeUndoSnapshot();
-        WriteBoxesToRow(dialog, recipeTable[selected.rowIndex]);
-        ReindexRecipes();
-        isDirty = 1;
-        UpdateCaptionAndCommands();
-        RedrawRecipeList();
+    if (selected.rowIndex == -1) {
+        return;
     }
-    EndDialog(dialog, IDOK);
-    return TRUE;
+    TakeUndoSnapshot();
+    WriteBoxesToRow(dialog, recipeTable[selected.rowIndex]);
+    ReindexRecipes();
+    isDirty = 1;
+    UpdateCaptionAndCommands();
+    RedrawRecipeList();
 }
 
 BOOL OnCommand(HWND dialog, WORD command) {
-    switch (command) {
-        case IDOK:
-            return OnOk(dialog);
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        default:
-            return FALSE;
+    if (command == IDOK) {
+        WriteBackToSelectedRow(dialog);
     }
+    return CloseOnOkOrCancel(dialog, command);
 }
 
 }  // namespace
