@@ -49,13 +49,13 @@ bool OpenRecipeFile() {
         ShowUserMessage("GetOpenFileName failed!");
         return false;
     }
-    if (!LoadRecipeFile(filePath)) {
-        // The table is empty now; the list must not keep items for rows that are gone.
-        FillRecipeList();
+    const bool loaded = LoadRecipeFile(filePath);
+    // A failed read leaves the table empty, and the list must not keep items for rows that are gone.
+    FillRecipeList();
+    if (!loaded) {
         ShowUserMessage("Failed to open recipe file");
         return false;
     }
-    FillRecipeList();
     return true;
 }
 

@@ -47,9 +47,7 @@ void InsertDefaultRow() {
 }
 
 void DeleteSelectedRow() {
-    if (rowCount == 0) {
-        return;
-    }
+    // An empty table has no selected row either.
     const SelectedRow selected = FindSelectedRow();
     if (selected.rowIndex == -1) {
         return;

@@ -9,6 +9,8 @@
 
 namespace {
 
+// The row in use that the item at the position shows; null when the item cannot be read or shows
+// no row in use.
 const RecipeRow* RowOfItem(int listPosition) {
     LVITEMA item{};
     item.mask = LVIF_PARAM | LVIF_NORECOMPUTE;
@@ -22,23 +24,15 @@ const RecipeRow* RowOfItem(int listPosition) {
 
 }  // namespace
 
-int RowShownAt(int listPosition) {
-    const RecipeRow* row = RowOfItem(listPosition);
-    return row == nullptr ? -1 : static_cast<int>(row - recipeTable);
-}
-
 SelectedRow FindSelectedRow() {
     const int mark = static_cast<int>(SendMessageA(recipeList, LVM_GETSELECTIONMARK, 0, 0));
-    if (mark == -1) {
+    const RecipeRow* row = mark == -1 ? nullptr : RowOfItem(mark);
+    if (row == nullptr) {
         return {-1, -1};
     }
-    const int rowIndex = RowShownAt(mark);
-    if (rowIndex == -1) {
-        return {-1, -1};
-    }
-    return {mark, rowIndex};
+    return {mark, static_cast<int>(row - recipeTable)};
 }
 
 DisplayOrder ListDisplayOrder() {
-    return [](int listPosition) { return RowOfItem(listPosition); };
+    return RowOfItem;
 }

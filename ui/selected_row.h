@@ -11,10 +11,6 @@ struct SelectedRow {
     int rowIndex;      // table position of the row the item shows; -1 when nothing is selected
 };
 
-// The table position of the row the list item at a position shows, or -1 when the item cannot be
-// read or does not show a row in use.
-int RowShownAt(int listPosition);
-
 // A mark whose item cannot be read, or whose item shows no row in use, counts as no selection:
 // both fields are then -1.
 SelectedRow FindSelectedRow();
