@@ -4,32 +4,12 @@
 
 #include "platform/qt/dialog_window.h"
 
-#include <QCloseEvent>
-
 #include "platform/qt/ansi_text.h"
-#include "platform/qt/feed.h"
 
 namespace platform::qt {
-namespace {
 
-class DialogFrame : public QWidget {
-public:
-    DialogFrame(HWND handle, QWidget* owner) : QWidget(owner, Qt::Dialog), handle(handle) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        feed::CloseWindow(handle);
-    }
-
-private:
-    HWND handle;
-};
-
-}  // namespace
-
-DialogWindow::DialogWindow(HWND handle, QWidget* owner) : NativeWindow(handle) {
-    auto* frame = new DialogFrame(handle, owner);
+DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
+    auto* frame = new CoreClosedFrame<QWidget>(handle, owner, Qt::Dialog);
     frame->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     if (const core::Window* record = Record()) {
         frame->setWindowTitle(FromAnsi(record->text));
@@ -38,32 +18,11 @@ DialogWindow::DialogWindow(HWND handle, QWidget* owner) : NativeWindow(handle) {
     Adopt(frame);
 }
 
-void DialogWindow::Update(Change what) {
-    const core::Window* record = Record();
-    QWidget* frame = Widget();
-    if (!record || !frame) {
-        return;
-    }
-    switch (what) {
-        case Change::Geometry: {
-            // The template fixes the size; the user cannot resize a dialog frame.
-            const QSize size(record->rect.right - record->rect.left, record->rect.bottom - record->rect.top);
-            frame->setFixedSize(size);
-            frame->move(record->rect.left, record->rect.top);
-            break;
-        }
-        case Change::Text:
-            frame->setWindowTitle(FromAnsi(record->text));
-            break;
-        case Change::Enabled:
-            break;
-        case Change::Focus:
-            frame->activateWindow();
-            break;
-        default:
-            NativeWindow::Update(what);
-            break;
-    }
+// The template fixes the size; the user cannot resize a dialog frame.
+void DialogWindow::ShowGeometry(const core::Window& record) {
+    const QSize size(record.rect.right - record.rect.left, record.rect.bottom - record.rect.top);
+    Widget()->setFixedSize(size);
+    Widget()->move(record.rect.left, record.rect.top);
 }
 
 }  // namespace platform::qt

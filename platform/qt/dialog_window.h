@@ -5,15 +5,16 @@
 // template's controls placed in its client area. Its close box goes to the core, which turns it
 // into IDCANCEL.
 
-#include "platform/qt/native_window.h"
+#include "platform/qt/frame_window.h"
 
 namespace platform::qt {
 
-class DialogWindow : public NativeWindow {
+class DialogWindow : public FrameWindow {
 public:
     DialogWindow(HWND handle, QWidget* owner);
 
-    void Update(Change what) override;
+private:
+    void ShowGeometry(const core::Window& record) override;
 };
 
 }  // namespace platform::qt

@@ -4,33 +4,16 @@
 
 #include "platform/qt/top_level_window.h"
 
-#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include "platform/core/resources.h"
-#include "platform/qt/ansi_text.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/icons.h"
 
 namespace platform::qt {
 namespace {
-
-class Frame : public QMainWindow {
-public:
-    explicit Frame(HWND handle) : handle(handle) {}
-
-protected:
-    // The core decides whether the window closes: the program may refuse, or destroy it.
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        feed::CloseWindow(handle);
-    }
-
-private:
-    HWND handle;
-};
 
 class ClientWidget : public QWidget {
 public:
@@ -61,8 +44,8 @@ QIcon ClassIcon(const core::Window& record) {
 
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(HWND handle) : NativeWindow(handle) {
-    frame = new Frame(handle);
+TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
+    frame = new CoreClosedFrame<QMainWindow>(handle);
     client = new ClientWidget(handle);
     frame->setCentralWidget(client);
     menuBar = std::make_unique<MenuBar>(frame->menuBar(), handle);
@@ -75,31 +58,13 @@ TopLevelWindow::TopLevelWindow(HWND handle) : NativeWindow(handle) {
 }
 
 void TopLevelWindow::Update(Change what) {
-    const core::Window* record = Record();
-    if (!record) {
+    if (what != Change::Menu) {
+        FrameWindow::Update(what);
         return;
     }
-    switch (what) {
-        case Change::Geometry:
-            ShowGeometry();
-            break;
-        case Change::Text:
-            frame->setWindowTitle(FromAnsi(record->text));
-            break;
-        case Change::Menu:
-            menuBar->Update();
-            frame->menuBar()->setVisible(record->menu != nullptr);
-            break;
-        case Change::Enabled:
-            // A modal dialog disables its owner; the dialog's own modality keeps the user out,
-            // and the owner keeps its colours as it would on the desktop the program was made for.
-            break;
-        case Change::Focus:
-            frame->activateWindow();
-            break;
-        default:
-            NativeWindow::Update(what);
-            break;
+    if (const core::Window* record = Record()) {
+        menuBar->Update();
+        frame->menuBar()->setVisible(record->menu != nullptr);
     }
 }
 
@@ -108,16 +73,15 @@ bool TopLevelWindow::OpenMenu(char mnemonic) {
 }
 
 // The rectangle is the client area; the frame grows around it by the menu bar.
-void TopLevelWindow::ShowGeometry() {
-    const core::Window* record = Record();
-    const int width = record->rect.right - record->rect.left;
-    const int height = record->rect.bottom - record->rect.top;
+void TopLevelWindow::ShowGeometry(const core::Window& record) {
+    const int width = record.rect.right - record.rect.left;
+    const int height = record.rect.bottom - record.rect.top;
     if (!placed) {
-        frame->move(record->rect.left, record->rect.top);
+        frame->move(record.rect.left, record.rect.top);
         placed = true;
     }
     if (client->size() != QSize(width, height)) {
-        const int menuHeight = record->menu ? frame->menuBar()->sizeHint().height() : 0;
+        const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
         frame->resize(width, height + menuHeight);
     }
 }

@@ -6,14 +6,14 @@
 
 #include <memory>
 
+#include "platform/qt/frame_window.h"
 #include "platform/qt/menu_bar.h"
-#include "platform/qt/native_window.h"
 
 class QMainWindow;
 
 namespace platform::qt {
 
-class TopLevelWindow : public NativeWindow {
+class TopLevelWindow : public FrameWindow {
 public:
     explicit TopLevelWindow(HWND handle);
 
@@ -24,7 +24,7 @@ public:
     bool OpenMenu(char mnemonic);
 
 private:
-    void ShowGeometry();
+    void ShowGeometry(const core::Window& record) override;
 
     QMainWindow* frame;
     QWidget* client;
