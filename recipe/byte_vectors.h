@@ -25,15 +25,14 @@ inline bool NoByteSet(Bytes16 bytes) {
 }
 
 // Any byte below a blank, 0x20, among the count bytes at from, count being 16 or more; the last
-// vector may overlap the one before it. Such a byte has its three high bits clear.
+// vector may overlap the one before it. The bytes are reduced to the lowest at each place, which
+// lies below a blank exactly when its three high bits are clear.
 inline bool HasByteBelowBlank(const char* from, std::size_t count) {
-    const Bytes16 highBits = Bytes16{} + 0xE0;
-    auto below = [&](std::size_t offset) {
-        return reinterpret_cast<Bytes16>((LoadBytes16(from + offset) & highBits) == Bytes16{});
-    };
-    Bytes16 found = below(count - sizeof(Bytes16));
+    Bytes16 lowest = LoadBytes16(from + count - sizeof(Bytes16));
     for (std::size_t offset = 0; offset + sizeof(Bytes16) <= count; offset += sizeof(Bytes16)) {
-        found |= below(offset);
+        const Bytes16 bytes = LoadBytes16(from + offset);
+        lowest = bytes < lowest ? bytes : lowest;
     }
-    return !NoByteSet(found);
+    const Bytes16 highBits = Bytes16{} + 0xE0;
+    return !NoByteSet(reinterpret_cast<Bytes16>((lowest & highBits) == Bytes16{}));
 }
