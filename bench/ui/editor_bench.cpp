@@ -140,14 +140,19 @@ void DeleteRowAtTop(benchmark::State& state) {
     PressOnTopRow(state, Rows(state), VK_DELETE, VK_INSERT);
 }
 
-void EditRowOk(benchmark::State& state) {
+// Times a dialog opened on the top row with Ctrl and a letter, and closed with a key.
+void DialogOnTopRow(benchmark::State& state, char commandLetter, UINT closingKey) {
     RunOnFile(state, Rows(state), [&](Session& session, const std::string&) {
         session.ClickListItem(0);
         for (auto _ : state) {
-            session.PressKey('E', ModCtrl);
-            session.PressKey(VK_RETURN);
+            session.PressKey(commandLetter, ModCtrl);
+            session.PressKey(closingKey);
         }
     });
+}
+
+void EditRowOk(benchmark::State& state) {
+    DialogOnTopRow(state, 'E', VK_RETURN);
 }
 
 void UndoNew(benchmark::State& state) {
@@ -161,14 +166,9 @@ void UndoNew(benchmark::State& state) {
     });
 }
 
+// Row 1 makes Salt from Salt and Salt: its chain runs to the visit budget.
 void ShowRecipeOnACycle(benchmark::State& state) {
-    RunOnFile(state, Rows(state), [&](Session& session, const std::string&) {
-        session.ClickListItem(0);
-        for (auto _ : state) {
-            session.PressKey('R', ModCtrl);
-            session.PressKey(VK_ESCAPE);
-        }
-    });
+    DialogOnTopRow(state, 'R', VK_ESCAPE);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

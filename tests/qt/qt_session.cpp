@@ -148,16 +148,17 @@ bool Session::AnswerFileDialog(const std::filesystem::path& file) {
 }
 
 void Session::ClickRow(int row, bool twice) {
+    const auto cellMiddle = [row](QTreeView* list) {
+        return list->visualRect(list->model()->index(row, 1)).center();
+    };
     Act([&] {
         QTreeView* list = RecipeList();
-        const QRect cell = list->visualRect(list->model()->index(row, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellMiddle(list));
     });
     if (twice) {
         Act([&] {
             QTreeView* list = RecipeList();
-            const QRect cell = list->visualRect(list->model()->index(row, 1));
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cellMiddle(list));
         });
     }
 }

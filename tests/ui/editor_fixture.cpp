@@ -52,16 +52,22 @@ std::string EditorTest::WriteRecipes(const std::string& name, const std::vector<
     return WriteFile(name, RecipeFileText(recipes));
 }
 
-void EditorTest::Open(headless::Session& session, const std::string& path) {
-    session.ChooseMenuItem(IDM_OPEN);
+namespace {
+
+void ChooseFile(headless::Session& session, UINT command, const std::string& path) {
+    session.ChooseMenuItem(command);
     ASSERT_TRUE(session.FileDialogShown());
     session.AnswerFileDialog(path);
 }
 
+}  // namespace
+
+void EditorTest::Open(headless::Session& session, const std::string& path) {
+    ChooseFile(session, IDM_OPEN, path);
+}
+
 void EditorTest::SaveAs(headless::Session& session, const std::string& path) {
-    session.ChooseMenuItem(IDM_SAVEAS);
-    ASSERT_TRUE(session.FileDialogShown());
-    session.AnswerFileDialog(path);
+    ChooseFile(session, IDM_SAVEAS, path);
 }
 
 std::vector<std::string> EditorTest::Column(const headless::Session& session, int column) {
