@@ -9,6 +9,13 @@ namespace {
 
 bool waiting = false;
 
+// Every call gives the input to the core and notes that input waits.
+template <typename... Parameters, typename... Arguments>
+void Give(void (*post)(Parameters...), Arguments... arguments) {
+    post(arguments...);
+    waiting = true;
+}
+
 }  // namespace
 
 bool InputWaiting() {
@@ -19,53 +26,43 @@ void ClearInputWaiting() {
 }
 
 void Key(UINT virtualKey, unsigned modifiers, char character) {
-    input::Key(virtualKey, modifiers, character);
-    waiting = true;
+    Give(input::Key, virtualKey, modifiers, character);
 }
 
 void ChooseMenuItem(HWND window, UINT command) {
-    input::ChooseMenuItem(window, command);
-    waiting = true;
+    Give(input::ChooseMenuItem, window, command);
 }
 
 void CloseWindow(HWND window) {
-    input::CloseWindow(window);
-    waiting = true;
+    Give(input::CloseWindow, window);
 }
 
 void ClickButton(HWND button) {
-    input::ClickButton(button);
-    waiting = true;
+    Give(input::ClickButton, button);
 }
 
 void FocusWindow(HWND window) {
-    input::FocusWindow(window);
-    waiting = true;
+    Give(input::FocusWindow, window);
 }
 
 void EditTextChanged(HWND edit, const char* text, int caret) {
-    input::EditTextChanged(edit, text, caret);
-    waiting = true;
+    Give(input::EditTextChanged, edit, text, caret);
 }
 
 void ClickListItem(HWND list, int item, int clickCount) {
-    input::ClickListItem(list, item, clickCount);
-    waiting = true;
+    Give(input::ClickListItem, list, item, clickCount);
 }
 
 void ClickListHeading(HWND list, int column) {
-    input::ClickListHeading(list, column);
-    waiting = true;
+    Give(input::ClickListHeading, list, column);
 }
 
 void EndLabelEdit(HWND list, const char* text) {
-    input::EndLabelEdit(list, text);
-    waiting = true;
+    Give(input::EndLabelEdit, list, text);
 }
 
 void Resize(HWND window, int clientWidth, int clientHeight) {
-    input::Resize(window, clientWidth, clientHeight);
-    waiting = true;
+    Give(input::Resize, window, clientWidth, clientHeight);
 }
 
 }  // namespace platform::qt::feed
