@@ -27,26 +27,38 @@ std::string TakeAnswer(const char* answer, const char* buffer) {
     return std::string(answer);
 }
 
-NMLISTVIEW ItemNotification(int item, LPARAM data, UINT oldState, UINT newState) {
-    NMLISTVIEW notification{};
+// NMLISTVIEW and NMITEMACTIVATE describe an item's states alike.
+template <typename Notification>
+Notification ItemNotification(int item, LPARAM data, UINT oldState, UINT newState) {
+    Notification notification{};
     notification.iItem = item;
     notification.iSubItem = 0;
     notification.uNewState = newState;
     notification.uOldState = oldState;
-    notification.uChanged = LVIF_STATE;
     notification.lParam = data;
     return notification;
 }
 
-NMLVDISPINFOA LabelNotification(int item, LPARAM data, char* text, int textChars) {
+NMLISTVIEW StateChange(int item, LPARAM data, UINT oldState, UINT newState) {
+    NMLISTVIEW notification = ItemNotification<NMLISTVIEW>(item, data, oldState, newState);
+    notification.uChanged = LVIF_STATE;
+    return notification;
+}
+
+// A display-info record about an item's text, in the buffer given.
+NMLVDISPINFOA TextNotification(UINT mask, int item, int subItem, LPARAM data, char* text, int textChars) {
     NMLVDISPINFOA notification{};
-    notification.item.mask = LVIF_TEXT | LVIF_PARAM;
+    notification.item.mask = mask;
     notification.item.iItem = item;
-    notification.item.iSubItem = 0;
+    notification.item.iSubItem = subItem;
     notification.item.pszText = text;
     notification.item.cchTextMax = textChars;
     notification.item.lParam = data;
     return notification;
+}
+
+NMLVDISPINFOA LabelNotification(int item, LPARAM data, char* text, int textChars) {
+    return TextNotification(LVIF_TEXT | LVIF_PARAM, item, 0, data, text, textChars);
 }
 
 }  // namespace
@@ -54,34 +66,23 @@ NMLVDISPINFOA LabelNotification(int item, LPARAM data, char* text, int textChars
 std::string RequestCellText(HWND list, int item, int subItem, LPARAM data) {
     char buffer[TEXT_BUFFER_CHARS];
     buffer[0] = '\0';
-    NMLVDISPINFOA request{};
-    request.item.mask = LVIF_TEXT;
-    request.item.iItem = item;
-    request.item.iSubItem = subItem;
-    request.item.lParam = data;
-    request.item.pszText = buffer;
-    request.item.cchTextMax = TEXT_BUFFER_CHARS;
+    NMLVDISPINFOA request = TextNotification(LVIF_TEXT, item, subItem, data, buffer, TEXT_BUFFER_CHARS);
     NotifyParent(list, request.hdr, LVN_GETDISPINFOA);
     return TakeAnswer(request.item.pszText, buffer);
 }
 
 bool AllowItemChange(HWND list, int item, LPARAM data, UINT oldState, UINT newState) {
-    NMLISTVIEW notification = ItemNotification(item, data, oldState, newState);
+    NMLISTVIEW notification = StateChange(item, data, oldState, newState);
     return NotifyParent(list, notification.hdr, LVN_ITEMCHANGING) == 0;
 }
 
 void ReportItemChanged(HWND list, int item, LPARAM data, UINT oldState, UINT newState) {
-    NMLISTVIEW notification = ItemNotification(item, data, oldState, newState);
+    NMLISTVIEW notification = StateChange(item, data, oldState, newState);
     NotifyParent(list, notification.hdr, LVN_ITEMCHANGED);
 }
 
 void ReportActivation(HWND list, int item, LPARAM data, UINT state) {
-    NMITEMACTIVATE notification{};
-    notification.iItem = item;
-    notification.iSubItem = 0;
-    notification.uNewState = state;
-    notification.uOldState = state;
-    notification.lParam = data;
+    NMITEMACTIVATE notification = ItemNotification<NMITEMACTIVATE>(item, data, state, state);
     NotifyParent(list, notification.hdr, LVN_ITEMACTIVATE);
 }
 
