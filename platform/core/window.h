@@ -55,6 +55,17 @@ State* ControlOf(HWND window) {
     return record ? dynamic_cast<State*>(record->control.get()) : nullptr;
 }
 
+// A built-in control's state: made and attached on WM_NCCREATE, found again for every later
+// message. Null before WM_NCCREATE; the control leaves such a message to DefWindowProcA.
+template <typename State>
+State* AttachedState(HWND window, UINT message) {
+    Window* record = FromHandle(window);
+    if (record && message == WM_NCCREATE) {
+        record->control = std::make_unique<State>();
+    }
+    return ControlOf<State>(window);
+}
+
 // Built-in window classes ("BUTTON", "EDIT", "STATIC", "LISTBOX", WC_LISTVIEWA, the dialog class)
 // are registered by the core before the program runs. A built-in control attaches its state on
 // WM_NCCREATE, so the state exists before the driver hears of the window (Driver::WindowCreated

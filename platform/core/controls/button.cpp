@@ -61,11 +61,7 @@ LRESULT DialogCode(HWND button) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        FromHandle(button)->control = std::make_unique<ButtonState>();
-        return DefWindowProcA(button, message, wParam, lParam);
-    }
-    ButtonState* state = ControlOf<ButtonState>(button);
+    ButtonState* state = AttachedState<ButtonState>(button, message);
     if (!state) {
         return DefWindowProcA(button, message, wParam, lParam);
     }

@@ -177,12 +177,8 @@ LRESULT GetLine(const Window& edit, WPARAM line, LPARAM lParam) {
 }
 
 LRESULT CALLBACK EditProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        FromHandle(handle)->control = std::make_unique<EditState>();
-        return DefWindowProcA(handle, message, wParam, lParam);
-    }
     Window* edit = FromHandle(handle);
-    EditState* state = ControlOf<EditState>(handle);
+    EditState* state = AttachedState<EditState>(handle, message);
     if (!edit || !state) {
         return DefWindowProcA(handle, message, wParam, lParam);
     }

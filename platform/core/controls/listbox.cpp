@@ -63,11 +63,7 @@ LRESULT SetExtent(HWND listBox, ListBoxState& state, WPARAM extent) {
 }
 
 LRESULT CALLBACK ListBoxProc(HWND listBox, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        FromHandle(listBox)->control = std::make_unique<ListBoxState>();
-        return DefWindowProcA(listBox, message, wParam, lParam);
-    }
-    ListBoxState* state = ControlOf<ListBoxState>(listBox);
+    ListBoxState* state = AttachedState<ListBoxState>(listBox, message);
     if (!state) {
         return DefWindowProcA(listBox, message, wParam, lParam);
     }

@@ -17,12 +17,10 @@ struct StaticState : ControlState {
     HICON icon = nullptr;  // SS_ICON only
 };
 
-LRESULT Create(HWND control, const CREATESTRUCTA& create) {
-    auto state = std::make_unique<StaticState>();
+LRESULT Create(StaticState& state, const CREATESTRUCTA& create) {
     if ((static_cast<DWORD>(create.style) & SS_TYPEMASK) == SS_ICON && create.lpszName) {
-        state->icon = LoadIconA(create.hInstance, create.lpszName);
+        state.icon = LoadIconA(create.hInstance, create.lpszName);
     }
-    FromHandle(control)->control = std::move(state);
     return TRUE;
 }
 
@@ -34,14 +32,13 @@ LRESULT SetIcon(HWND control, StaticState& state, WPARAM icon) {
 }
 
 LRESULT CALLBACK StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        return Create(control, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    }
-    StaticState* state = ControlOf<StaticState>(control);
+    StaticState* state = AttachedState<StaticState>(control, message);
     if (!state) {
         return DefWindowProcA(control, message, wParam, lParam);
     }
     switch (message) {
+        case WM_NCCREATE:
+            return Create(*state, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
         case STM_SETICON:
             return SetIcon(control, *state, wParam);
         case STM_GETICON:

@@ -34,16 +34,8 @@ LRESULT SetExtendedStyle(HWND list, ListViewState& state, WPARAM mask, LPARAM st
     return static_cast<LRESULT>(previous);
 }
 
-LRESULT Create(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-    FromHandle(list)->control = std::make_unique<ListViewState>();
-    return DefWindowProcA(list, message, wParam, lParam);
-}
-
 LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        return Create(list, message, wParam, lParam);
-    }
-    ListViewState* state = ControlOf<ListViewState>(list);
+    ListViewState* state = AttachedState<ListViewState>(list, message);
     if (!state) {
         return DefWindowProcA(list, message, wParam, lParam);
     }
