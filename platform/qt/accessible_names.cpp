@@ -50,7 +50,7 @@ QString LabelName(const core::Window& label) {
 
 void NameChildren(const core::Window& parent, const QString& caption, const QtDriver& driver) {
     for (const core::Window* child : parent.children) {
-        NativeWindow* native = driver.Find(core::ToHandle(const_cast<core::Window*>(child)));
+        NativeWindow* native = driver.Find(child->handle);
         QWidget* widget = native ? native->Widget() : nullptr;
         if (widget && widget->accessibleName().isEmpty()) {
             const core::Window* label = LabelBeside(*child, parent);

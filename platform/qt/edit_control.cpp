@@ -128,8 +128,7 @@ void EditControl::ReportSelection() {
     const int caret = line->cursorPosition();
     int anchor = caret;
     if (line->hasSelectedText()) {
-        const int start = line->selectionStart();
-        anchor = caret == start ? start + static_cast<int>(line->selectedText().size()) : start;
+        anchor = caret == line->selectionStart() ? line->selectionEnd() : line->selectionStart();
     }
     SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
 }

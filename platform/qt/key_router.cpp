@@ -123,29 +123,24 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto& key = static_cast<QKeyEvent&>(*event);
-    switch (type) {
-        case QEvent::ShortcutOverride:
-            // Claiming the key keeps Qt from treating it as a shortcut (a mnemonic, a menu key),
-            // so it arrives as a key press and goes to the core.
-            key.accept();
-            return true;
-        case QEvent::KeyPress:
-            return Route(key);
-        default:
-            return true;
+    if (type == QEvent::ShortcutOverride) {
+        // Claiming the key keeps Qt from treating it as a shortcut (a mnemonic, a menu key), so
+        // it arrives as a key press and goes to the core.
+        key.accept();
+    } else if (type == QEvent::KeyPress) {
+        Route(key);
     }
+    return true;
 }
 
-bool KeyRouter::Route(QKeyEvent& event) {
+void KeyRouter::Route(QKeyEvent& event) {
     if (IsModifierKey(event.key())) {
-        return true;
+        return;
     }
     const CoreKey key = CoreKeyOf(event);
-    if (key.virtualKey == 0 && key.character == 0) {
-        return true;
+    if (key.virtualKey != 0 || key.character != 0) {
+        feed::Key(key.virtualKey, key.modifiers, key.character);
     }
-    feed::Key(key.virtualKey, key.modifiers, key.character);
-    return true;
 }
 
 // Alt with a letter arrives as WM_SYSCHAR, F10 as WM_SYSKEYDOWN; either opens the menu of the

@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Route(QKeyEvent& event);
+    void Route(QKeyEvent& event);
 
     QtDriver& driver;
 };

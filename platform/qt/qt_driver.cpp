@@ -39,12 +39,12 @@ std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
     }
     if (!record->parent) {
         if (record->isDialog) {
-            NativeWindow* owner = record->owner ? Find(core::ToHandle(record->owner)) : nullptr;
+            NativeWindow* owner = record->owner ? Find(record->owner->handle) : nullptr;
             return std::make_unique<DialogWindow>(handle, owner ? owner->Widget() : nullptr);
         }
         return std::make_unique<TopLevelWindow>(handle);
     }
-    NativeWindow* parent = Find(core::ToHandle(record->parent));
+    NativeWindow* parent = Find(record->parent->handle);
     QWidget* area = parent ? parent->ClientArea() : nullptr;
     if (IsClass(*record, "BUTTON")) {
         return std::make_unique<ButtonControl>(handle, area);
