@@ -4,6 +4,9 @@
 
 #include "platform/qt/menu_bar.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QAction>
 #include <QMenu>
 
@@ -14,24 +17,16 @@
 namespace platform::qt {
 namespace {
 
+// The same items in the same places, whatever their states.
+bool SameItem(const core::MenuItemView& a, const core::MenuItemView& b) {
+    return std::tie(a.label, a.hint, a.command, a.separator) ==
+           std::tie(b.label, b.hint, b.command, b.separator);
+}
+
 bool SameItems(const std::vector<core::MenuPopupView>& a, const std::vector<core::MenuPopupView>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t popup = 0; popup < a.size(); ++popup) {
-        const auto& left = a[popup].items;
-        const auto& right = b[popup].items;
-        if (a[popup].label != b[popup].label || left.size() != right.size()) {
-            return false;
-        }
-        for (size_t item = 0; item < left.size(); ++item) {
-            if (left[item].label != right[item].label || left[item].hint != right[item].hint ||
-                left[item].command != right[item].command || left[item].separator != right[item].separator) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return std::ranges::equal(a, b, [](const core::MenuPopupView& left, const core::MenuPopupView& right) {
+        return left.label == right.label && std::ranges::equal(left.items, right.items, SameItem);
+    });
 }
 
 // Qt shows the text after a tab right-aligned, as the shortcut column, without binding a key:
@@ -65,10 +60,9 @@ void MenuBar::Rebuild(const std::vector<core::MenuPopupView>& popups) {
                 continue;
             }
             QAction* action = menu->addAction(ActionText(item));
-            const HWND owner = window;
-            const UINT command = item.command;
-            QObject::connect(action, &QAction::triggered, action,
-                             [owner, command] { feed::ChooseMenuItem(owner, command); });
+            QObject::connect(action, &QAction::triggered, action, [owner = window, command = item.command] {
+                feed::ChooseMenuItem(owner, command);
+            });
         }
     }
 }
