@@ -25,17 +25,12 @@ protected:
     void nextCheckState() override {}
 };
 
-bool IsCheckBox(DWORD style) {
-    const DWORD kind = style & BS_TYPEMASK;
-    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
-}
-
 }  // namespace
 
 ButtonControl::ButtonControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
     const core::Window* record = Record();
     const DWORD style = record ? record->style : 0;
-    if (IsCheckBox(style)) {
+    if (core::IsCheckBox(handle)) {
         button = new CoreCheckBox(parent);
     } else {
         auto* push = new QPushButton(parent);

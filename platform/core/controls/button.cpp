@@ -23,11 +23,6 @@ DWORD Kind(HWND button) {
     return window ? window->style & BS_TYPEMASK : BS_PUSHBUTTON;
 }
 
-bool IsCheckBox(HWND button) {
-    const DWORD kind = Kind(button);
-    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
-}
-
 void SetChecked(HWND button, ButtonState& state, bool checked) {
     if (state.checked != checked) {
         state.checked = checked;
@@ -89,6 +84,11 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
 
 void RegisterButtonClass() {
     RegisterBuiltinClass("BUTTON", ButtonProc);
+}
+
+bool IsCheckBox(HWND button) {
+    const DWORD kind = Kind(button);
+    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
 }
 
 bool ButtonChecked(HWND button) {

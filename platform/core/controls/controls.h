@@ -17,6 +17,7 @@ void RegisterEditClass();
 void RegisterStaticClass();
 void RegisterListBoxClass();
 
+bool IsCheckBox(HWND button);  // BS_CHECKBOX or BS_AUTOCHECKBOX
 bool ButtonChecked(HWND button);
 HICON StaticIcon(HWND staticControl);  // the icon an SS_ICON static shows
 std::size_t EditLimit(HWND edit);      // the most characters the user may enter
