@@ -10,7 +10,10 @@
 #include "platform/qt/ansi_text.h"
 
 namespace platform::qt {
+namespace {
 
+// "*.TXT" becomes "*.[tT][xX][tT]": file dialogs match patterns with case, the program's
+// patterns are meant without.
 QString CaseInsensitivePattern(const std::string& pattern) {
     QString result;
     for (QChar character : FromAnsi(pattern)) {
@@ -22,6 +25,8 @@ QString CaseInsensitivePattern(const std::string& pattern) {
     }
     return result;
 }
+
+}  // namespace
 
 // The filter's own name is shown as the program gives it; the pattern stays out of sight.
 std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogRequest& request) {

@@ -8,16 +8,10 @@
 #include <optional>
 #include <string>
 
-#include <QString>
-
 #include "platform/driver.h"
 #include "platform/qt/event_pump.h"
 
 namespace platform::qt {
-
-// "*.TXT" becomes "*.[tT][xX][tT]": file dialogs match patterns with case, the program's
-// patterns are meant without.
-QString CaseInsensitivePattern(const std::string& pattern);
 
 std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogRequest& request);
 

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <QImage>
 #include <QPixmap>
 
 namespace platform::qt {
+namespace {
 
 QImage ImageOf(const res::IconImage& image) {
     QImage result(image.width, image.height, QImage::Format_ARGB32);
@@ -30,6 +32,8 @@ QImage ImageOf(const res::IconImage& image) {
     }
     return result;
 }
+
+}  // namespace
 
 // Where a group holds one size in two colour depths, the deeper image goes in first, which is
 // the one Qt picks for that size.

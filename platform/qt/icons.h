@@ -7,13 +7,10 @@
 #include <span>
 
 #include <QIcon>
-#include <QImage>
 
 #include "platform/resource.h"
 
 namespace platform::qt {
-
-QImage ImageOf(const res::IconImage& image);
 
 // Adds the images to the icon; for a size the icon holds already, the first image added stays
 // the one shown.
