@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "platform/core/controls/controls.h"
 #include "platform/qt/ansi_text.h"
@@ -81,14 +82,15 @@ void EditControl::ShowText() {
     if (!record) {
         return;
     }
-    showing = true;
-    const std::size_t limit = core::EditLimit(handle);
-    line->setMaxLength(static_cast<int>(std::min<std::size_t>(limit, std::numeric_limits<int>::max())));
-    const QString text = FromAnsi(record->text);
-    if (line->text() != text) {
-        line->setText(text);
+    {
+        const QSignalBlocker fromTheCore(line);
+        const std::size_t limit = core::EditLimit(handle);
+        line->setMaxLength(static_cast<int>(std::min<std::size_t>(limit, std::numeric_limits<int>::max())));
+        const QString text = FromAnsi(record->text);
+        if (line->text() != text) {
+            line->setText(text);
+        }
     }
-    showing = false;
     ShowSelection();
 }
 
@@ -96,13 +98,12 @@ void EditControl::ShowSelection() {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageA(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    showing = true;
+    const QSignalBlocker fromTheCore(line);
     if (start == end) {
         line->setCursorPosition(static_cast<int>(end));
     } else {
         line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
     }
-    showing = false;
 }
 
 // The caret goes with the text, so that a paste in the middle leaves it after the pasted part. A
@@ -122,9 +123,6 @@ void EditControl::ReportText(const QString& text) {
 // A caret the user placed with the mouse, or a selection made by dragging, becomes the core's,
 // so the next key acts where the user sees the caret.
 void EditControl::ReportSelection() {
-    if (showing) {
-        return;
-    }
     const int caret = line->cursorPosition();
     int anchor = caret;
     if (line->hasSelectedText()) {

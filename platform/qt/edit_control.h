@@ -29,7 +29,6 @@ private:
     void ReportSelection();
 
     QLineEdit* line;
-    bool showing = false;      // the widget is being set from the core, not by the user
     bool actingOnKey = false;  // a key the program left to default processing is changing the text
 };
 
