@@ -20,9 +20,9 @@ DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
 
 // The template fixes the size; the user cannot resize a dialog frame.
 void DialogWindow::ShowGeometry(const core::Window& record) {
-    const QSize size(record.rect.right - record.rect.left, record.rect.bottom - record.rect.top);
-    Widget()->setFixedSize(size);
-    Widget()->move(record.rect.left, record.rect.top);
+    const QRect rect = RectOf(record.rect);
+    Widget()->setFixedSize(rect.size());
+    Widget()->move(rect.topLeft());
 }
 
 }  // namespace platform::qt

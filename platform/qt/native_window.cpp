@@ -35,8 +35,7 @@ void NativeWindow::Update(Change what) {
     }
     switch (what) {
         case Change::Geometry:
-            widget->setGeometry(record->rect.left, record->rect.top, record->rect.right - record->rect.left,
-                                record->rect.bottom - record->rect.top);
+            widget->setGeometry(RectOf(record->rect));
             break;
         case Change::Visibility:
             widget->setVisible(record->visible);
@@ -50,6 +49,10 @@ void NativeWindow::Update(Change what) {
         default:
             break;
     }
+}
+
+QRect RectOf(const RECT& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 // The search stops at the first window: a menu or a file dialog is a window of its own, even

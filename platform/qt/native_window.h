@@ -46,6 +46,9 @@ private:
     QPointer<QWidget> widget;
 };
 
+// A core rectangle as Qt's.
+QRect RectOf(const RECT& rect);
+
 // The native window that shows a widget, looking through the widget's parents; null for widgets
 // that show no core window (a menu, a file dialog).
 NativeWindow* NativeWindowOf(QWidget* widget);

@@ -23,8 +23,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         const core::Window* record = core::FromHandle(handle);
         const QSize size = event->size();
-        if (record && (size.width() != record->rect.right - record->rect.left ||
-                       size.height() != record->rect.bottom - record->rect.top)) {
+        if (record && size != RectOf(record->rect).size()) {
             feed::Resize(handle, size.width(), size.height());
         }
     }
@@ -74,15 +73,14 @@ bool TopLevelWindow::OpenMenu(char mnemonic) {
 
 // The rectangle is the client area; the frame grows around it by the menu bar.
 void TopLevelWindow::ShowGeometry(const core::Window& record) {
-    const int width = record.rect.right - record.rect.left;
-    const int height = record.rect.bottom - record.rect.top;
+    const QRect rect = RectOf(record.rect);
     if (!placed) {
-        frame->move(record.rect.left, record.rect.top);
+        frame->move(rect.topLeft());
         placed = true;
     }
-    if (client->size() != QSize(width, height)) {
+    if (client->size() != rect.size()) {
         const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
-        frame->resize(width, height + menuHeight);
+        frame->resize(rect.width(), rect.height() + menuHeight);
     }
 }
 
