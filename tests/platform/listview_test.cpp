@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,20 +134,7 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void ExpectEvents(const std::vector<Event>& expected) {
-    const std::vector<Event>& actual = parent->events;
-    if (actual == expected) {
-        return;
-    }
-    std::ostringstream text;
-    text << "expected:\n";
-    for (const Event& event : expected) {
-        text << "  " << event << "\n";
-    }
-    text << "actual:\n";
-    for (const Event& event : actual) {
-        text << "  " << event << "\n";
-    }
-    ADD_FAILURE() << text.str();
+    ExpectSequence(parent->events, expected);
 }
 
 // The comparison sorts by the item data; the sort parameter gives the direction and is

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "platform/core/resources.h"
 #include "platform/program.h"
@@ -113,20 +112,7 @@ bool IsLoggedKind(UINT message) {
 }
 
 void ExpectMessages(const std::vector<LoggedMessage>& expected) {
-    const auto& actual = MessageLog();
-    if (actual == expected) {
-        return;
-    }
-    std::ostringstream text;
-    text << "expected:\n";
-    for (const auto& logged : expected) {
-        text << "  " << logged << "\n";
-    }
-    text << "actual:\n";
-    for (const auto& logged : actual) {
-        text << "  " << logged << "\n";
-    }
-    ADD_FAILURE() << text.str();
+    ExpectSequence(MessageLog(), expected);
 }
 
 void PlatformTest::SetUp() {

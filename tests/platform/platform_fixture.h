@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,24 @@ struct LoggedMessage {
     bool operator==(const LoggedMessage&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const LoggedMessage& logged);
+
+// Compares what passed between windows with what should have, printing both lists on a difference.
+template <typename Entry>
+void ExpectSequence(const std::vector<Entry>& actual, const std::vector<Entry>& expected) {
+    if (actual == expected) {
+        return;
+    }
+    std::ostringstream text;
+    text << "expected:\n";
+    for (const Entry& entry : expected) {
+        text << "  " << entry << "\n";
+    }
+    text << "actual:\n";
+    for (const Entry& entry : actual) {
+        text << "  " << entry << "\n";
+    }
+    ADD_FAILURE() << text.str();
+}
 
 // The messages logged so far by windows of the "Logged" class, and the names given to them.
 std::vector<LoggedMessage>& MessageLog();
