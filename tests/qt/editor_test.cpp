@@ -176,10 +176,7 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
         });
         session.PressKey(Qt::Key_End);
         session.Type(QStringLiteral("!"));
-        EXPECT_EQ(session.Read([] {
-            return qobject_cast<QLineEdit*>(Session::Control(IDC_TOPRODUCE))->text().toStdString();
-        }),
-                  "Slices!");
+        EXPECT_EQ(BoxText(session, IDC_TOPRODUCE), "Slices!");
         // Tab moves on to the check box, which Space ticks.
         session.PressKey(Qt::Key_Tab);
         session.PressKey(Qt::Key_Space);
