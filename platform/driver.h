@@ -57,7 +57,9 @@ public:
 
     // A key message (WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR) reached DefWindowProcA: no
     // accelerator, dialog key or control took it. Here the desktop's own default behaviour
-    // belongs, such as Alt with a mnemonic or F10 opening the window's menu.
+    // belongs, such as Alt with a mnemonic or F10 opening the window's menu, or the clipboard
+    // keys in an edit box, which passes on the keys it does not handle. The modifiers held are
+    // GetKeyState's.
     virtual void DefaultKey(HWND /*window*/, UINT /*message*/, WPARAM /*key*/) {}
 
     // Text metrics in pixels for the given font.
