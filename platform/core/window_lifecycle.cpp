@@ -40,7 +40,6 @@ void AbandonCreation(Window& window) {
     RetireWindowRecord(window);
 }
 
-
 void DestroyOwnedWindows(Window& owner) {
     std::vector<HWND> owned;
     for (auto& [number, candidate] : State().windows) {
