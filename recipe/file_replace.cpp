@@ -17,7 +17,16 @@
 
 namespace {
 
-enum class AtomicOutcome { Replaced, WriteFailed, CannotKeep };
+enum class AtomicOutcome {
+    Replaced,
+    WriteFailed,  // a write, flush, close or rename failed; no temporary file is left
+    CannotKeep,   // no temporary file with what the target has could be made; nothing changed
+};
+
+// A replace by rename that was tried ends the save, whether it worked or not.
+ReplaceOutcome TriedOutcome(AtomicOutcome outcome) {
+    return outcome == AtomicOutcome::Replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::WriteFailed;
+}
 
 constexpr char TEMPORARY_NAME[] = ".quillax-XXXXXX";
 constexpr mode_t PERMISSION_BITS = 07777;
@@ -113,9 +122,9 @@ ReplaceOutcome OverwriteInPlace(int fd, const char* bytes, std::size_t length) {
     return written && closed ? ReplaceOutcome::Replaced : ReplaceOutcome::WriteFailed;
 }
 
-ReplaceOutcome ReplaceExisting(const LinkTarget& target, const char* bytes, std::size_t length) {
+ReplaceOutcome ReplaceExisting(const char* path, const char* bytes, std::size_t length) {
     // Opening for writing is the test of whether the user may write the file; it changes nothing.
-    int fd = fileCalls.open(target.path, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    int fd = fileCalls.open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
         return ReplaceOutcome::OpenFailed;
     }
@@ -125,11 +134,10 @@ ReplaceOutcome ReplaceExisting(const LinkTarget& target, const char* bytes, std:
         return ReplaceOutcome::OpenFailed;
     }
     if (status.st_nlink == 1) {
-        AtomicOutcome outcome = ReplaceByRename(target.path, &status, bytes, length);
+        AtomicOutcome outcome = ReplaceByRename(path, &status, bytes, length);
         if (outcome != AtomicOutcome::CannotKeep) {
             fileCalls.close(fd);
-            return outcome == AtomicOutcome::Replaced ? ReplaceOutcome::Replaced
-                                                      : ReplaceOutcome::WriteFailed;
+            return TriedOutcome(outcome);
         }
     }
     return OverwriteInPlace(fd, bytes, length);
@@ -138,7 +146,7 @@ ReplaceOutcome ReplaceExisting(const LinkTarget& target, const char* bytes, std:
 ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length) {
     AtomicOutcome outcome = ReplaceByRename(path, nullptr, bytes, length);
     if (outcome != AtomicOutcome::CannotKeep) {
-        return outcome == AtomicOutcome::Replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::WriteFailed;
+        return TriedOutcome(outcome);
     }
     int fd = fileCalls.open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -163,5 +171,5 @@ ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::siz
     if (!target.exists) {
         return CreateNew(target.path, bytes, length);
     }
-    return ReplaceExisting(target, bytes, length);
+    return ReplaceExisting(target.path, bytes, length);
 }

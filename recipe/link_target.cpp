@@ -4,6 +4,8 @@
 
 #include "recipe/link_target.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -58,11 +60,12 @@ bool FindLinkTarget(const char* path, LinkTarget& target) {
         return false;
     }
     for (int hops = 0;; ++hops) {
-        if (fileCalls.lstat(target.path, &target.status) != 0) {
+        struct stat status;
+        if (fileCalls.lstat(target.path, &status) != 0) {
             target.exists = false;
             return errno == ENOENT;
         }
-        if (!S_ISLNK(target.status.st_mode)) {
+        if (!S_ISLNK(status.st_mode)) {
             target.exists = true;
             return true;
         }

@@ -3,18 +3,16 @@
 
 // Follows symbolic links to the file that a write through a path would reach.
 
-#include <sys/stat.h>
-
 #include <climits>
 
 struct LinkTarget {
     char path[PATH_MAX];
-    bool exists;         // false: nothing is there yet, a write creates it
-    struct stat status;  // of the file itself, when it exists
+    bool exists;  // false: nothing is there yet, a write creates it
 };
 
-// False when the path cannot be followed: a loop of links, a name too long, or a folder on the way
-// that is missing or cannot be searched.
+// False when the path cannot be followed: a loop of links, a name too long, or a part of the way
+// that is no folder or cannot be searched. A missing folder on the way is no error here: the file
+// then does not exist, and creating it is what fails.
 bool FindLinkTarget(const char* path, LinkTarget& target);
 
 // Writes the folder part of path, ending in '/', or an empty string for a bare name; false when it
