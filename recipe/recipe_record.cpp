@@ -20,15 +20,14 @@ constexpr std::size_t TO_PRODUCE_OFFSET = 96;
 constexpr std::size_t SELLABLE_OFFSET = 140;
 constexpr std::size_t END_MARK_OFFSET = 141;
 constexpr std::size_t INDEX_COLUMN_CHARS = 4;
+constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
+constexpr std::size_t WORD_BYTES = sizeof BLANK_WORD;
 
 // The length of text without its trailing blanks, keeping at least one character. Blanks are
 // checked a word at a time, since most names are far shorter than their column.
 std::size_t TrimmedLength(const char* text, std::size_t length) {
-    constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
-    std::uint64_t word;
-    while (length > sizeof word &&
-           (std::memcpy(&word, text + length - sizeof word, sizeof word), word == BLANK_WORD)) {
-        length -= sizeof word;
+    while (length > WORD_BYTES && LoadWord(text + length - WORD_BYTES) == BLANK_WORD) {
+        length -= WORD_BYTES;
     }
     while (length > 1 && text[length - 1] == ' ') {
         --length;
@@ -43,13 +42,9 @@ std::size_t TrimmedColumnLength(const char* column) {
     if constexpr (std::endian::native != std::endian::little) {
         return TrimmedLength(column, NAME_MAX_CHARS);
     }
-    constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
-    constexpr std::size_t WORD_BYTES = sizeof BLANK_WORD;
     std::size_t end = NAME_MAX_CHARS;
     for (; end >= WORD_BYTES; end -= WORD_BYTES) {
-        std::uint64_t word;
-        std::memcpy(&word, column + end - WORD_BYTES, WORD_BYTES);
-        if (std::uint64_t marks = word ^ BLANK_WORD; marks != 0) {
+        if (std::uint64_t marks = LoadWord(column + end - WORD_BYTES) ^ BLANK_WORD; marks != 0) {
             return end - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
         }
     }
