@@ -58,7 +58,7 @@ bool NameIsBounded(const char* name) {
     return std::memchr(name, '\0', NAME_MAX_CHARS + 1) != nullptr;
 }
 
-bool LinkIsInUse(std::int32_t index) {
+bool LinkIsNoneOrARowInUse(std::int32_t index) {
     return index >= 0 && index <= rowCount;
 }
 
@@ -68,7 +68,8 @@ void CheckTable() {
         const RecipeRow& row = recipeTable[position];
         Check(NameIsBounded(row.useItem) && NameIsBounded(row.onItem) && NameIsBounded(row.toProduce),
               "names end within 45 bytes");
-        Check(LinkIsInUse(row.useIndex) && LinkIsInUse(row.onIndex), "links name rows in use");
+        Check(LinkIsNoneOrARowInUse(row.useIndex) && LinkIsNoneOrARowInUse(row.onIndex),
+              "links are 0 or name rows in use");
         Check(row.useIndex == FindProducer(row.useItem) && row.onIndex == FindProducer(row.onItem),
               "links agree with the straight scan");
         Check(row.sellable <= 1, "sellable is 0 or 1");
