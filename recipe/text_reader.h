@@ -4,7 +4,8 @@
 // Reads a file in chunks the way a text-mode line read does, built on binary reads so that every
 // system sees the same chunks: CR LF counts as one LF, a lone CR is an ordinary character, a byte
 // 0x1A ends the file, and a chunk runs up to and including the next LF but never beyond 255
-// characters. Only one reader may be in use at a time: they share one block of raw bytes.
+// characters. Only one reader may be in use at a time: they share one block of raw bytes in static
+// storage, so that reading a file neither allocates nor puts the block on the stack.
 
 #include <cstddef>
 
