@@ -75,7 +75,30 @@ std::uint64_t KeyBits(const NameKey& key) {
     return key.hash | std::uint64_t{key.length} << LENGTH_SHIFT;
 }
 
+// The first NAME_MAX_CHARS bytes of left and right are equal, in three vectors, the last one
+// overlapping the one before it.
+bool SameColumns(const char* left, const char* right) {
+    constexpr std::size_t LAST_VECTOR = NAME_MAX_CHARS - sizeof(Bytes16);
+    const Bytes16 differences = (LoadBytes16(left) ^ LoadBytes16(right)) |
+                                (LoadBytes16(left + 16) ^ LoadBytes16(right + 16)) |
+                                (LoadBytes16(left + LAST_VECTOR) ^ LoadBytes16(right + LAST_VECTOR));
+    return NoByteSet(differences);
+}
+
+// How names of equal keys are told apart. A name that the reader took from a column stands in its
+// field padded with blanks to the column's width, so two such names of one length are equal exactly
+// when their whole columns are; any other name is compared up to its length only.
+template <bool PADDED_NAMES>
+bool SameName(const char* producerName, const char* name, std::size_t length) {
+    if constexpr (PADDED_NAMES) {
+        return SameColumns(producerName, name);
+    } else {
+        return SameBytes(producerName, name, length);
+    }
+}
+
 // The slot holding the product equal to name, or the empty slot where it belongs.
+template <bool PADDED_NAMES>
 std::uint64_t& SlotFor(const NameKey& key, const char* name) {
     const std::uint64_t bits = KeyBits(key);
     for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
@@ -84,7 +107,7 @@ std::uint64_t& SlotFor(const NameKey& key, const char* name) {
             return candidate;
         }
         if ((candidate & KEY_BITS) == bits &&
-            SameBytes(recipeTable[(candidate >> ROW_SHIFT) - 1].toProduce, name, key.length)) {
+            SameName<PADDED_NAMES>(recipeTable[(candidate >> ROW_SHIFT) - 1].toProduce, name, key.length)) {
             return candidate;
         }
     }
@@ -104,9 +127,30 @@ std::int32_t ProducerWithKey(const NameKey& key) {
 
 // Keeps the producer that ProducerWithKey found when its product is the name, and otherwise, for
 // two names that share a key, looks further.
+template <bool PADDED_NAMES>
 void ConfirmProducer(std::int32_t& index, const NameKey& key, const char* name) {
-    if (index != 0 && !SameBytes(recipeTable[index - 1].toProduce, name, key.length)) {
-        index = static_cast<std::int32_t>(SlotFor(key, name) >> ROW_SHIFT);
+    if (index != 0 && !SameName<PADDED_NAMES>(recipeTable[index - 1].toProduce, name, key.length)) {
+        index = static_cast<std::int32_t>(SlotFor<PADDED_NAMES>(key, name) >> ROW_SHIFT);
+    }
+}
+
+template <bool PADDED_NAMES>
+void LinkRows() {
+    std::memset(producerSlots, 0, sizeof producerSlots);
+    for (std::int32_t position = 0; position < rowCount; ++position) {
+        const NameKey& key = rowKeys[position].toProduce;
+        std::uint64_t& slot = SlotFor<PADDED_NAMES>(key, recipeTable[position].toProduce);
+        if (slot == 0) {
+            slot = KeyBits(key) | static_cast<std::uint64_t>(position + 1) << ROW_SHIFT;
+        }
+    }
+    for (std::int32_t position = 0; position < rowCount; ++position) {
+        RecipeRow& row = recipeTable[position];
+        const RowKeys& keys = rowKeys[position];
+        row.useIndex = ProducerWithKey(keys.useItem);
+        row.onIndex = ProducerWithKey(keys.onItem);
+        ConfirmProducer<PADDED_NAMES>(row.useIndex, keys.useItem, row.useItem);
+        ConfirmProducer<PADDED_NAMES>(row.onIndex, keys.onItem, row.onItem);
     }
 }
 
@@ -137,24 +181,9 @@ NameKey KeyOfName(const char (&name)[NAME_FIELD_BYTES]) {
 }
 
 void LinkRowsByKeys() {
-    std::memset(producerSlots, 0, sizeof producerSlots);
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        const NameKey& key = rowKeys[position].toProduce;
-        std::uint64_t& slot = SlotFor(key, recipeTable[position].toProduce);
-        if (slot == 0) {
-            slot = KeyBits(key) | static_cast<std::uint64_t>(position + 1) << ROW_SHIFT;
-        }
-    }
-    // First every link goes to the producer whose key matches, then each is checked against the
-    // producer's bytes: apart, the probes run without waiting on the rows they name.
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        RecipeRow& row = recipeTable[position];
-        row.useIndex = ProducerWithKey(rowKeys[position].useItem);
-        row.onIndex = ProducerWithKey(rowKeys[position].onItem);
-    }
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        RecipeRow& row = recipeTable[position];
-        ConfirmProducer(row.useIndex, rowKeys[position].useItem, row.useItem);
-        ConfirmProducer(row.onIndex, rowKeys[position].onItem, row.onItem);
-    }
+    LinkRows<false>();
+}
+
+void LinkReadRowsByKeys() {
+    LinkRows<true>();
 }

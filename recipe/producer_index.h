@@ -66,3 +66,7 @@ NameKey KeyOfName(const char (&name)[NAME_FIELD_BYTES]);
 // Sets every row's useIndex and onIndex to the number of the lowest row whose toProduce equals the
 // name byte for byte, or 0, given each row's keys in rowKeys.
 void LinkRowsByKeys();
+
+// LinkRowsByKeys for rows just read from a file, whose names stand in their fields padded with
+// blanks to NAME_MAX_CHARS characters, as the reader leaves them.
+void LinkReadRowsByKeys();

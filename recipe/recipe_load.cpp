@@ -39,7 +39,7 @@ bool LoadRecipeFile(const char* path) {
         return false;
     }
     // The re-index, with the keys that were taken while the records were read.
-    LinkRowsByKeys();
+    LinkReadRowsByKeys();
     if (tooManyRecords) {
         ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
     }
