@@ -4,6 +4,7 @@
 // A hash index from product name to the lowest-numbered row that produces it, in fixed storage,
 // and the linking of every row through it. Only the re-index and the file reader use it.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,16 +33,18 @@ inline std::uint64_t MultiplyFold(std::uint64_t left, std::uint64_t right) {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// The hash of a column given as its five whole words and the four characters after them, each pair
-// of words mixed with constants of its own. The words go by value: gathered in an array, they would
-// be copied through the stack as vectors and read back as words, which stalls.
+// The hash of a column given as its five whole words and the four characters after them. The
+// words are folded into two, each turned by an amount of its own so that equal words at different
+// places do not cancel, and the two are multiplied once; the index compares bytes on every match,
+// so the hash only has to spread names over the slots. The words go by value: gathered in an array,
+// they would be copied through the stack as vectors and read back as words, which stalls.
 inline std::uint32_t HashColumnWords(std::uint64_t word0, std::uint64_t word1, std::uint64_t word2,
                                      std::uint64_t word3, std::uint64_t word4, std::uint32_t tail) {
     static_assert(NAME_MAX_CHARS == 5 * 8 + 4, "a column is five words and four characters");
-    std::uint64_t sum = MultiplyFold(word0 ^ 0x9e3779b97f4a7c15ULL, word1 ^ 0xc2b2ae3d27d4eb4fULL) +
-                        MultiplyFold(word2 ^ 0x165667b19e3779f9ULL, word3 ^ 0xd6e8feb86659fd93ULL) +
-                        MultiplyFold(word4 ^ 0xff51afd7ed558ccdULL, tail ^ 0xc4ceb9fe1a85ec53ULL);
-    return static_cast<std::uint32_t>(MultiplyFold(sum, 0x94d049bb133111ebULL));
+    const std::uint64_t even = word0 ^ std::rotl(word2, 21) ^ std::rotl(word4, 43);
+    const std::uint64_t odd = word1 ^ std::rotl(word3, 32) ^ tail;
+    const std::uint64_t mixed = MultiplyFold(even ^ 0x9e3779b97f4a7c15ULL, odd ^ 0xc2b2ae3d27d4eb4fULL);
+    return static_cast<std::uint32_t>(mixed ^ mixed >> 32);
 }
 
 inline std::uint64_t LoadWord(const char* from) {
