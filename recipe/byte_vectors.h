@@ -29,6 +29,7 @@ inline bool NoByteSet(Bytes16 bytes) {
 // lies below a blank exactly when its three high bits are clear.
 inline bool HasByteBelowBlank(const char* from, std::size_t count) {
     Bytes16 lowest = LoadBytes16(from + count - sizeof(Bytes16));
+#pragma GCC unroll 16
     for (std::size_t offset = 0; offset + sizeof(Bytes16) <= count; offset += sizeof(Bytes16)) {
         const Bytes16 bytes = LoadBytes16(from + offset);
         lowest = bytes < lowest ? bytes : lowest;

@@ -128,7 +128,8 @@ std::int32_t ProducerWithKey(const NameKey& key) {
 // Keeps the producer that ProducerWithKey found when its product is the name, and otherwise, for
 // two names that share a key, looks further.
 template <bool PADDED_NAMES>
-void ConfirmProducer(std::int32_t& index, const NameKey& key, const char* name) {
+inline __attribute__((always_inline)) void ConfirmProducer(std::int32_t& index, const NameKey& key,
+                                                           const char* name) {
     if (index != 0 && !SameName<PADDED_NAMES>(recipeTable[index - 1].toProduce, name, key.length)) {
         index = static_cast<std::int32_t>(SlotFor<PADDED_NAMES>(key, name) >> ROW_SHIFT);
     }

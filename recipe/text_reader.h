@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t RAW_BLOCK_BYTES = 64 * 1024;
+    static constexpr std::size_t RAW_BLOCK_BYTES = 256 * 1024;
     static constexpr std::size_t NOT_SCANNED = static_cast<std::size_t>(-1);
 
     // The most usual case, a record line of printable characters ended by LF or CR LF inside the
