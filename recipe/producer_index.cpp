@@ -99,7 +99,7 @@ bool SameName(const char* producerName, const char* name, std::size_t length) {
 
 // The slot holding the product equal to name, or the empty slot where it belongs.
 template <bool PADDED_NAMES>
-std::uint64_t& SlotFor(const NameKey& key, const char* name) {
+inline __attribute__((always_inline)) std::uint64_t& SlotFor(const NameKey& key, const char* name) {
     const std::uint64_t bits = KeyBits(key);
     for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
         std::uint64_t& candidate = producerSlots[slot];
