@@ -163,21 +163,11 @@ NameKey KeyOfName(const char (&name)[NAME_FIELD_BYTES]) {
     std::size_t length = strnlen(name, NAME_FIELD_BYTES);
     const char* mask = LengthMask(length < NAME_MAX_CHARS ? length : NAME_MAX_CHARS);
     const Bytes16 blanks = Bytes16{} + ' ';
-    Bytes16 column[NAME_VECTORS];
-#pragma GCC unroll 4
-    for (std::size_t vector = 0; vector < NAME_VECTORS; ++vector) {
-        const std::size_t offset = vector * sizeof(Bytes16);
+    auto columnVector = [&](std::size_t offset) {
         const Bytes16 kept = LoadBytes16(mask + offset);
-        column[vector] = (LoadBytes16(name + offset) & kept) | (blanks & ~kept);
-    }
-    const Words2 first = reinterpret_cast<Words2>(column[0]);
-    const Words2 second = reinterpret_cast<Words2>(column[1]);
-    const Words2 third = reinterpret_cast<Words2>(column[2]);
-    // The column's last four characters come first in the last word's memory.
-    const std::uint64_t lastWord = third[1];
-    const std::uint32_t tail =
-        static_cast<std::uint32_t>(std::endian::native == std::endian::little ? lastWord : lastWord >> 32);
-    return {HashColumnWords(first[0], first[1], second[0], second[1], third[0], tail),
+        return (LoadBytes16(name + offset) & kept) | (blanks & ~kept);
+    };
+    return {HashColumn(columnVector(0), columnVector(MIDDLE_VECTOR_OFFSET), columnVector(LAST_VECTOR_OFFSET)),
             static_cast<std::uint32_t>(length)};
 }
 

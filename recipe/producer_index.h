@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "recipe/byte_vectors.h"
 #include "recipe/recipe_limits.h"
 
 // What the index knows of a name before it compares bytes: a hash of the name as a column of
@@ -33,17 +34,27 @@ inline std::uint64_t MultiplyFold(std::uint64_t left, std::uint64_t right) {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// The hash of a column given as its five whole words and the four characters after them. The
-// words are folded into two, each turned by an amount of its own so that equal words at different
-// places do not cancel, and the two are multiplied once; the index compares bytes on every match,
-// so the hash only has to spread names over the slots. The words go by value: gathered in an array,
-// they would be copied through the stack as vectors and read back as words, which stalls.
-inline std::uint32_t HashColumnWords(std::uint64_t word0, std::uint64_t word1, std::uint64_t word2,
-                                     std::uint64_t word3, std::uint64_t word4, std::uint32_t tail) {
-    static_assert(NAME_MAX_CHARS == 5 * 8 + 4, "a column is five words and four characters");
-    const std::uint64_t even = word0 ^ std::rotl(word2, 21) ^ std::rotl(word4, 43);
-    const std::uint64_t odd = word1 ^ std::rotl(word3, 32) ^ tail;
-    const std::uint64_t mixed = MultiplyFold(even ^ 0x9e3779b97f4a7c15ULL, odd ^ 0xc2b2ae3d27d4eb4fULL);
+// A column as three vectors: its first 16 characters, the next 16, and its last 16, which overlap
+// the middle ones by four.
+inline constexpr std::size_t MIDDLE_VECTOR_OFFSET = sizeof(Bytes16);
+inline constexpr std::size_t LAST_VECTOR_OFFSET = NAME_MAX_CHARS - sizeof(Bytes16);
+static_assert(LAST_VECTOR_OFFSET > MIDDLE_VECTOR_OFFSET && LAST_VECTOR_OFFSET < 2 * sizeof(Bytes16),
+              "a column is three vectors, the last overlapping the middle");
+
+inline Words2 TurnWords(Words2 words, int bits) {
+    return words << bits | words >> (64 - bits);
+}
+
+// The hash of a column given as its three vectors. They are folded into one, the two later ones
+// turned within their words by amounts of their own so that equal words at different places do not
+// cancel, and its two words are multiplied once; the index compares bytes on every match, so the
+// hash only has to spread names over the slots. The vectors are the ones the reader copies the
+// column with, so hashing it reads nothing more.
+inline std::uint32_t HashColumn(Bytes16 head, Bytes16 middle, Bytes16 last) {
+    const Words2 seeds = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL};
+    const Words2 folded = reinterpret_cast<Words2>(head) ^ TurnWords(reinterpret_cast<Words2>(middle), 21) ^
+                          TurnWords(reinterpret_cast<Words2>(last), 43) ^ seeds;
+    const std::uint64_t mixed = MultiplyFold(folded[0], folded[1]);
     return static_cast<std::uint32_t>(mixed ^ mixed >> 32);
 }
 
@@ -51,16 +62,6 @@ inline std::uint64_t LoadWord(const char* from) {
     std::uint64_t word;
     std::memcpy(&word, from, sizeof word);
     return word;
-}
-
-// The key of a name that stands in column, NAME_MAX_CHARS characters filled with blanks, and is
-// length characters long. Inline, since the reader keys three columns of every record.
-inline NameKey KeyOfColumn(const char* column, std::size_t length) {
-    std::uint32_t tail;
-    std::memcpy(&tail, column + 5 * sizeof(std::uint64_t), sizeof tail);
-    return {HashColumnWords(LoadWord(column), LoadWord(column + 8), LoadWord(column + 16),
-                            LoadWord(column + 24), LoadWord(column + 32), tail),
-            static_cast<std::uint32_t>(length)};
 }
 
 // The key of a name as the table holds it.

@@ -19,25 +19,35 @@ bool LoadRecipeFile(const char* path) {
         return false;
     }
     TextChunkReader reader(fd);
-    TextChunk chunk;
+    std::int32_t rows = 0;
     bool tooManyRecords = false;
-    ChunkStatus status;
-    while ((status = reader.ReadChunk(chunk)) == ChunkStatus::Chunk) {
-        if (chunk.measuredLength != RECORD_LINE_CHARS + 1) {
-            continue;
-        }
-        if (rowCount == MAX_RECIPES) {
+    // Counted apart from rowCount, which the compiler would otherwise store again after every name:
+    // for all it knows, storing a name's characters may change it.
+    auto takeRecord = [&](const char* line) {
+        if (rows == MAX_RECIPES) {
             tooManyRecords = true;
+            return false;
+        }
+        ParseRecord(line, recipeTable[rows], rowKeys[rows]);
+        ++rows;
+        return true;
+    };
+    TextChunk chunk;
+    ChunkStatus status = ChunkStatus::Chunk;
+    while (!tooManyRecords) {
+        reader.TakeRecordLines(takeRecord);
+        if (tooManyRecords || (status = reader.ReadChunk(chunk)) != ChunkStatus::Chunk) {
             break;
         }
-        ParseRecord(chunk.text, recipeTable[rowCount], rowKeys[rowCount]);
-        ++rowCount;
+        if (chunk.measuredLength == RECORD_LINE_CHARS + 1) {
+            takeRecord(chunk.text);
+        }
     }
     fileCalls.close(fd);
     if (status == ChunkStatus::ReadError) {
-        rowCount = 0;
         return false;
     }
+    rowCount = rows;
     // The re-index, with the keys that were taken while the records were read.
     LinkReadRowsByKeys();
     if (tooManyRecords) {

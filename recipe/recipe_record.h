@@ -54,12 +54,18 @@ inline std::size_t TrimmedColumnLength(const char* column) {
     return TrimmedLength(column, end);
 }
 
+// Copies a name column to its field, trimmed, and keys it. The column is read once, as the three
+// vectors that both the copy and the hash use.
 inline void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIELD_BYTES], NameKey& key) {
     const char* column = line + offset;
-    std::size_t length = TrimmedColumnLength(column);
-    // Keyed before the copy, so that the words read for the trim serve the hash as well.
-    key = KeyOfColumn(column, length);
-    std::memcpy(name, column, NAME_MAX_CHARS);
+    const std::size_t length = TrimmedColumnLength(column);
+    const Bytes16 head = LoadBytes16(column);
+    const Bytes16 middle = LoadBytes16(column + MIDDLE_VECTOR_OFFSET);
+    const Bytes16 last = LoadBytes16(column + LAST_VECTOR_OFFSET);
+    key = {HashColumn(head, middle, last), static_cast<std::uint32_t>(length)};
+    std::memcpy(name, &head, sizeof head);
+    std::memcpy(name + MIDDLE_VECTOR_OFFSET, &middle, sizeof middle);
+    std::memcpy(name + LAST_VECTOR_OFFSET, &last, sizeof last);
     name[length] = '\0';
 }
 

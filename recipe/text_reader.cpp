@@ -119,7 +119,7 @@ ChunkStatus TextChunkReader::AssembleChunk(TextChunk& chunk) {
     return failed_ ? ChunkStatus::ReadError : ChunkStatus::EndOfFile;
 }
 
-ChunkStatus TextChunkReader::ReadOtherChunk(TextChunk& chunk) {
+ChunkStatus TextChunkReader::ReadChunk(TextChunk& chunk) {
     if (Refill() && (TakeRecordLine(chunk) || TakeWholeLine(chunk))) {
         return ChunkStatus::Chunk;
     }

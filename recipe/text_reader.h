@@ -29,23 +29,34 @@ class TextChunkReader {
 public:
     explicit TextChunkReader(int fd) : fd_(fd) {}
 
-    // Inline, with the most usual chunk of all taken here: a file of records is read a line at a
-    // time.
-    ChunkStatus ReadChunk(TextChunk& chunk) {
-        return TakeRecordLine(chunk) ? ChunkStatus::Chunk : ReadOtherChunk(chunk);
+    // Hands every record line that follows in the raw block, a line of printable characters ended
+    // by LF or CR LF, to take(line) until take declines one, and stops at any other chunk and at
+    // the end of the block, which ReadChunk then deals with. A file of records is read almost
+    // wholly in this one loop, with its position and end kept in registers.
+    template <typename TakeLine>
+    void TakeRecordLines(TakeLine&& take) {
+        std::size_t next = next_;
+        const std::size_t end = end_;
+        for (std::size_t bytes; (bytes = RecordLineBytes(rawBlock_ + next, end - next)) != 0; next += bytes) {
+            if (!take(rawBlock_ + next)) {
+                break;
+            }
+        }
+        next_ = next;
     }
+
+    ChunkStatus ReadChunk(TextChunk& chunk);
 
 private:
     static constexpr std::size_t RAW_BLOCK_BYTES = 256 * 1024;
     static constexpr std::size_t NOT_SCANNED = static_cast<std::size_t>(-1);
 
-    // The most usual case, a record line of printable characters ended by LF or CR LF inside the
-    // raw block: only its line end is looked for, where a record has it.
-    bool TakeRecordLine(TextChunk& chunk) {
-        const char* line = rawBlock_ + next_;
-        const std::size_t available = end_ - next_;
+    // The bytes of the record line and its line end at line, of which available lie in the raw
+    // block, or 0 when line starts no such record line. Only its line end is looked for, where a
+    // record has it; NUL, LF, CR and 0x1A all lie below a blank.
+    static std::size_t RecordLineBytes(const char* line, std::size_t available) {
         if (available <= RECORD_LINE_CHARS) {
-            return false;
+            return 0;
         }
         std::size_t lineEndBytes;
         if (line[RECORD_LINE_CHARS] == '\n') {
@@ -54,19 +65,21 @@ private:
                    line[RECORD_LINE_CHARS + 1] == '\n') {
             lineEndBytes = 2;
         } else {
+            return 0;
+        }
+        return HasByteBelowBlank(line, RECORD_LINE_CHARS) ? 0 : RECORD_LINE_CHARS + lineEndBytes;
+    }
+    // A record line as a chunk.
+    bool TakeRecordLine(TextChunk& chunk) {
+        const std::size_t bytes = RecordLineBytes(rawBlock_ + next_, end_ - next_);
+        if (bytes == 0) {
             return false;
         }
-        // NUL, LF, CR and 0x1A all lie below a blank.
-        if (HasByteBelowBlank(line, RECORD_LINE_CHARS)) {
-            return false;
-        }
-        chunk.text = line;
+        chunk.text = rawBlock_ + next_;
         chunk.measuredLength = RECORD_LINE_CHARS + 1;
-        next_ += RECORD_LINE_CHARS + lineEndBytes;
+        next_ += bytes;
         return true;
     }
-    // Every other chunk.
-    ChunkStatus ReadOtherChunk(TextChunk& chunk);
     // The usual case, a whole line inside the raw block with nothing to translate but its CR LF:
     // the chunk is handed out where it lies.
     bool TakeWholeLine(TextChunk& chunk);
