@@ -114,12 +114,13 @@ inline __attribute__((always_inline)) std::uint64_t& SlotFor(const NameKey& key,
 }
 
 // The row number in the first slot of the key's probe sequence that has the key, or 0 when the
-// sequence reaches an empty slot first.
+// sequence reaches an empty slot first. The key is looked for first, since most names asked for are
+// found; an empty slot that seems to have the key holds row 0 all the same.
 std::int32_t ProducerWithKey(const NameKey& key) {
     const std::uint64_t bits = KeyBits(key);
     for (std::uint32_t slot = key.hash & SLOT_MASK;; slot = (slot + 1) & SLOT_MASK) {
         const std::uint64_t candidate = producerSlots[slot];
-        if (candidate == 0 || (candidate & KEY_BITS) == bits) {
+        if ((candidate & KEY_BITS) == bits || candidate == 0) {
             return static_cast<std::int32_t>(candidate >> ROW_SHIFT);
         }
     }
@@ -148,10 +149,12 @@ void LinkRows() {
     for (std::int32_t position = 0; position < rowCount; ++position) {
         RecipeRow& row = recipeTable[position];
         const RowKeys& keys = rowKeys[position];
-        row.useIndex = ProducerWithKey(keys.useItem);
-        row.onIndex = ProducerWithKey(keys.onItem);
-        ConfirmProducer<PADDED_NAMES>(row.useIndex, keys.useItem, row.useItem);
-        ConfirmProducer<PADDED_NAMES>(row.onIndex, keys.onItem, row.onItem);
+        std::int32_t useIndex = ProducerWithKey(keys.useItem);
+        std::int32_t onIndex = ProducerWithKey(keys.onItem);
+        ConfirmProducer<PADDED_NAMES>(useIndex, keys.useItem, row.useItem);
+        ConfirmProducer<PADDED_NAMES>(onIndex, keys.onItem, row.onItem);
+        row.useIndex = useIndex;
+        row.onIndex = onIndex;
     }
 }
 
