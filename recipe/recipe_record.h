@@ -47,8 +47,10 @@ inline std::size_t TrimmedColumnLength(const char* column) {
     }
     std::size_t end = NAME_MAX_CHARS;
     for (; end >= WORD_BYTES; end -= WORD_BYTES) {
-        if (std::uint64_t marks = LoadWord(column + end - WORD_BYTES) ^ BLANK_WORD; marks != 0) {
-            return end - static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+        if (std::uint64_t marks = LoadWord(column + end - WORD_BYTES) ^ BLANK_WORD; marks != 0) [[likely]] {
+            // The highest marked bit lies in the word's last character that is not a blank.
+            const std::size_t highestBit = static_cast<std::size_t>(63 ^ std::countl_zero(marks));
+            return end - WORD_BYTES + 1 + highestBit / 8;
         }
     }
     return TrimmedLength(column, end);
