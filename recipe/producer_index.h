@@ -4,7 +4,6 @@
 // A hash index from product name to the lowest-numbered row that produces it, in fixed storage,
 // and the linking of every row through it. Only the re-index and the file reader use it.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

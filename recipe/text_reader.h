@@ -45,6 +45,7 @@ public:
         next_ = next;
     }
 
+    // The next chunk of any kind.
     ChunkStatus ReadChunk(TextChunk& chunk);
 
 private:
