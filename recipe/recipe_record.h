@@ -72,15 +72,13 @@ inline void TakeName(const char* line, std::size_t offset, char (&name)[NAME_FIE
 }
 
 // Fills row from a record line, and keys with its names' keys for the producer index; the names
-// are trimmed and the indices set to 0, since the file's index columns are never trusted. Inline,
-// since the reader takes every record through it.
+// are trimmed. The file's index columns are never trusted: the row's indices are left to the
+// linking that follows the reading. Inline, since the reader takes every record through it.
 inline void ParseRecord(const char* line, RecipeRow& row, RowKeys& keys) {
     TakeName(line, USE_ITEM_OFFSET, row.useItem, keys.useItem);
     TakeName(line, ON_ITEM_OFFSET, row.onItem, keys.onItem);
     TakeName(line, TO_PRODUCE_OFFSET, row.toProduce, keys.toProduce);
     row.sellable = line[SELLABLE_OFFSET] == 'T' ? 1 : 0;
-    row.useIndex = 0;
-    row.onIndex = 0;
 }
 
 // Writes row's record with its CR LF to line, which must hold RECORD_FILE_BYTES.

@@ -8,6 +8,7 @@
 // storage, so that reading a file neither allocates nor puts the block on the stack.
 
 #include <cstddef>
+#include <cstring>
 
 #include "recipe/byte_vectors.h"
 #include "recipe/recipe_limits.h"
@@ -59,12 +60,13 @@ private:
         if (available <= RECORD_LINE_CHARS) {
             return 0;
         }
+        // CR LF, as files are written, is looked for first, both characters at once.
+        static constexpr char CR_LF[] = {'\r', '\n'};
         std::size_t lineEndBytes;
-        if (line[RECORD_LINE_CHARS] == '\n') {
-            lineEndBytes = 1;
-        } else if (line[RECORD_LINE_CHARS] == '\r' && available > RECORD_LINE_CHARS + 1 &&
-                   line[RECORD_LINE_CHARS + 1] == '\n') {
+        if (available > RECORD_LINE_CHARS + 1 && std::memcmp(line + RECORD_LINE_CHARS, CR_LF, 2) == 0) {
             lineEndBytes = 2;
+        } else if (line[RECORD_LINE_CHARS] == '\n') {
+            lineEndBytes = 1;
         } else {
             return 0;
         }
