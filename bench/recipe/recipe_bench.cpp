@@ -87,19 +87,40 @@ const RecipeRow* TableOrder(int listPosition) {
     return &recipeTable[listPosition];
 }
 
-// A full file written once by the program itself, in a folder of its own.
-const std::string& FullFile() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/quillax-bench-XXXXXX";
-        std::string folder = mkdtemp(pattern);
-        std::string file = folder + "/full.txt";
+// A full file written once by the program itself, in a folder of its own that is removed at exit.
+// An empty path when the folder cannot be made, which the benchmarks report as a file that did not
+// load.
+class FullFileFolder {
+public:
+    FullFileFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillax-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
+        file_ = (folder_ / "full.txt").string();
         FillTable(false);
-        std::snprintf(filePath, sizeof filePath, "%s", file.c_str());
+        std::snprintf(filePath, sizeof filePath, "%s", file_.c_str());
         SaveRecipeFile(TableOrder);
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::path(FullFile()).parent_path()); });
-        return file;
-    }();
-    return path;
+    }
+    ~FullFileFolder() {
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_);
+        }
+    }
+    FullFileFolder(const FullFileFolder&) = delete;
+    FullFileFolder& operator=(const FullFileFolder&) = delete;
+
+    const std::string& File() const { return file_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string file_;
+};
+
+const std::string& FullFile() {
+    static const FullFileFolder full;
+    return full.File();
 }
 
 void BM_ReadFileFloor(benchmark::State& state) {
