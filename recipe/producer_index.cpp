@@ -75,13 +75,12 @@ std::uint64_t KeyBits(const NameKey& key) {
     return key.hash | std::uint64_t{key.length} << LENGTH_SHIFT;
 }
 
-// The first NAME_MAX_CHARS bytes of left and right are equal, in three vectors, the last one
-// overlapping the one before it.
+// The first NAME_MAX_CHARS bytes of left and right are equal, compared as a column's three vectors.
 bool SameColumns(const char* left, const char* right) {
-    constexpr std::size_t LAST_VECTOR = NAME_MAX_CHARS - sizeof(Bytes16);
-    const Bytes16 differences = (LoadBytes16(left) ^ LoadBytes16(right)) |
-                                (LoadBytes16(left + 16) ^ LoadBytes16(right + 16)) |
-                                (LoadBytes16(left + LAST_VECTOR) ^ LoadBytes16(right + LAST_VECTOR));
+    const Bytes16 differences =
+        (LoadBytes16(left) ^ LoadBytes16(right)) |
+        (LoadBytes16(left + MIDDLE_VECTOR_OFFSET) ^ LoadBytes16(right + MIDDLE_VECTOR_OFFSET)) |
+        (LoadBytes16(left + LAST_VECTOR_OFFSET) ^ LoadBytes16(right + LAST_VECTOR_OFFSET));
     return NoByteSet(differences);
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "recipe/byte_vectors.h"
 #include "recipe/recipe_limits.h"
@@ -55,12 +54,6 @@ inline std::uint32_t HashColumn(Bytes16 head, Bytes16 middle, Bytes16 last) {
                           TurnWords(reinterpret_cast<Words2>(last), 43) ^ seeds;
     const std::uint64_t mixed = MultiplyFold(folded[0], folded[1]);
     return static_cast<std::uint32_t>(mixed ^ mixed >> 32);
-}
-
-inline std::uint64_t LoadWord(const char* from) {
-    std::uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    return word;
 }
 
 // The key of a name as the table holds it.

@@ -26,6 +26,12 @@ inline constexpr std::size_t INDEX_COLUMN_CHARS = 4;
 inline constexpr std::uint64_t BLANK_WORD = 0x2020202020202020ULL;
 inline constexpr std::size_t WORD_BYTES = sizeof BLANK_WORD;
 
+inline std::uint64_t LoadWord(const char* from) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
 // The length of text without its trailing blanks, keeping at least one character. Blanks are
 // checked a word at a time, since most names are far shorter than their column.
 inline std::size_t TrimmedLength(const char* text, std::size_t length) {
