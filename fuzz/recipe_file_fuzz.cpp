@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Feeds arbitrary bytes to the recipe file reader. After every input the table must hold its
 // invariants, read the same whether the bytes arrive in one block or a few at a time, and survive

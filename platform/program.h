@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The layer's entry into a program: a driver's main() calls RunWinMain, which starts a clean

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sixteen bytes as one value, for the scans that look at whole names and record lines at once. The

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The safe replacement of a file's content. Every failure after the target was opened is reported
 // as a write failure; a temporary file never outlives the call.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The two ways the recipe data reaches the interface: a report of a failure the user must see,

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Link resolution over lstat and readlink; a relative link is read from the link's own folder.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Open addressing over twice as many slots as the table has rows, so a probe sequence always ends
 // at an empty slot. A slot is one word, a name's key and its row number, so that the whole index

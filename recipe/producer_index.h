@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A hash index from product name to the lowest-numbered row that produces it, in fixed storage,

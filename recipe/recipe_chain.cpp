@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The budgeted depth-first walk behind Show Recipe. Nothing is remembered between visits: a row
 // reached along two paths is visited, and its chain emitted, once per path.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reading a recipe file into the table, and writing the table to the current file.

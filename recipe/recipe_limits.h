@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The fixed sizes of the recipe document: table capacity, name fields, buffers and the chain budget.

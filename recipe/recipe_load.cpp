@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // LoadRecipeFile: every chunk of exactly one record line and its line end becomes a row; all other
 // chunks are skipped without a word.

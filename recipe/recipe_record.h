@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One recipe as a fixed-width record line: three name columns of 44 characters, two index columns

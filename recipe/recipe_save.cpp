@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // SaveRecipeFile: the rows in display order as record lines, handed to the safe file replacement.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Storage of the recipe table and the document state; the straight-scan lookup and the re-index.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reads a file in chunks the way a text-mode line read does, built on binary reads so that every

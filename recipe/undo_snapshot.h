@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One level of undo: a copy of the whole table storage with rowCount and isDirty.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The templates of the About, Show Recipe and Edit Row dialogs. Positions and sizes are in dialog
 // units; each control list is in tab order.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The icon images, written by scripts/make-icons from resources/icons/recipe-book.txt. Do not
 // edit; change the picture and run the script again.

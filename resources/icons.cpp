@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The icon groups: the main icon at every size and depth, and the small opaque one for title bars.
 

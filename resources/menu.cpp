@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The main window's menu bar: four pop-ups whose items send their command numbers.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pieces that resource_set.cpp gathers into programResources. Each array is declared with its

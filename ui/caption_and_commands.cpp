@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The caption "Quillax - [name (changed)]" and the commands that cannot apply to the document.
 

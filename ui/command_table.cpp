@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The command table: every command number of the menu with the handler that carries it out.
 // Menu items and accelerators arrive here alike.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How the editor's dialogs close: OK or Enter end them with IDOK, Esc and the close box with

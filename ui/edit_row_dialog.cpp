@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Shows the selected row in the Edit Row dialog and writes the boxes back into it on OK. An empty
 // box keeps its field, so no name can be made empty here; blanks are kept as typed.

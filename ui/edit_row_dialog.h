@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Edit Row dialog: the selected row's three names and its sellable flag, written back on OK.

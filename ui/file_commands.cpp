@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The File menu's document commands. The dialogs write the chosen name straight into the
 // document's own filePath and fileTitle.

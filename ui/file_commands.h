@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // New, Open and Save As: the document commands that join the recipe file to the file dialogs and

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Answers the recipe list's notifications. Cell texts point into the rows themselves, or at one
 // shared number buffer that the list copies before it asks for the next cell.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sorting the recipe list by a column. Only the view is reordered; the table keeps its order.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The main window's procedure: it only unpacks each message and hands it to a named handler.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The row commands' sequences: snapshot, change, caption and command states, repaint.
 

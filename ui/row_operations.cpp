@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Inserting and deleting one row in the table and in the list, which then shows table order.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The row a command acts on: the list's selection mark, then the row reference of the item at it.

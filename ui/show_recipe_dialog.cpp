@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Expands the selected row's recipe chain into the dialog's list box once, when it opens, and sets
 // the box's horizontal range to the widest line.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Show Recipe dialog: the steps that make the selected row's product, one per line.

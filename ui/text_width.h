@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Measuring a text the way the list headings and the recipe steps are measured.

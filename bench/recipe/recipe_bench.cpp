@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The re-index against the straight scan it replaces, and reading and writing a full file beside
 // a floor that only reads the same file's bytes into memory.

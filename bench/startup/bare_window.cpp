@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The yardstick for start-up: a plain Qt main window with the editor's menu bar and an empty
 // seven-column list, nothing else, stopped after its first paint.

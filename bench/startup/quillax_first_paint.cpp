@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The editor as the desktop program starts it, stopped by the probe after its first paint.
 

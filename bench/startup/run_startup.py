@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Quillax. Licensed under the project's licence.
+# SPDX-License-Identifier: MIT
 """Start-up figures, side by side: time from process start to the first painted main window, and
 peak memory, for the editor and for a bare Qt window. Each program runs alternately, several
 times; the medians are reported with their ratio.

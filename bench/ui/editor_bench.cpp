@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The editor's actions timed through the headless driver, as a user gives them, at 128 to 1024
 // rows: each figure includes the hand-over between the user's script and the program.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // TranslateAcceleratorA. A virtual-key entry matches its key with exactly its modifier keys held
 // (so Ctrl+Insert does not match a plain Insert entry); a character entry matches the character

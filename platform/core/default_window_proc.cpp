@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // DefWindowProcA: the default answer to every message, and the end of the road for the driver's
 // input messages that no control consumed.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // DialogBoxParamA and EndDialog: a modal dialog built from its template, run in a nested loop
 // that does not translate the owner's accelerators, with the owner disabled meanwhile.

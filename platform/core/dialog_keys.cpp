@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The keyboard in a modal dialog: Tab order, the default button, Esc, and the focus given to a
 // control of a dialog.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // GetOpenFileNameA and GetSaveFileNameA. The driver asks the user for a name; the core turns it
 // into the full path, checks it, and fills the caller's OPENFILENAMEA. The name is only ever used

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the open and save dialogs share with a driver that lists files.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Font handles: each distinct font a window uses gets one handle, so WM_GETFONT, WM_SETFONT and

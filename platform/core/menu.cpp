@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Menu bars: GetMenu, EnableMenuItem and GetMenuState by command, and the view a driver shows.
 //

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Menu bars made from menu resources, and what a driver needs to show one: the pop-ups, their

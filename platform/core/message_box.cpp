@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // MessageBoxA, shown by the driver. A box with an owner disables the owner while it is shown; a
 // box without one leaves every window as it is.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Invalidation and painting, device contexts and text measurement. The core draws nothing: an
 // invalidated window is repainted by the driver, and its WM_PAINT only validates it.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // RunWinMain: the one path into a program, for the desktop driver and the headless driver alike.
 

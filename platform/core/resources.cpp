@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // LoadStringA, LoadIconA, LoadCursorA and LoadAcceleratorsA over programResources. Icon and
 // accelerator handles point at the resource itself; they are checked against the resource set

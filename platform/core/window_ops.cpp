@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Showing, enabling, moving and naming windows. For a top-level window the rectangle is its
 // client area; the driver puts its frame, caption and menu bar around it.

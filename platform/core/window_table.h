@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The core's table of window records: creating and retiring records, walking the hierarchy, and

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The headless driver: fixed text metrics, recorded message boxes, scripted file-dialog answers

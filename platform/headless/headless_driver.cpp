@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The headless driver: fixed metrics, message boxes and file dialogs answered by the script, and
 // the baton between the program thread and the script.

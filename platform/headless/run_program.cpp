@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // headless::RunProgram: the program's WinMain on its own thread, the script on the caller's.
 

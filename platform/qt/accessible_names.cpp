@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Screen-reader names for the controls of a window, found from the labels beside them.
 

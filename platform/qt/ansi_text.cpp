@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The 1252 table for the bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to
 // the control characters of the same number, so that every byte survives a round trip.

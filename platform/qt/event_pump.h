@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs Qt's event loop while the program waits: for input in GetMessageA, and for the answer of a

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The open and save dialogs: Qt's file dialog (the desktop's own where it offers one) with the

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A click that puts Qt's focus into a control (an edit box, a list box) tells the core, so the

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Template and device-context fonts mapped to the desktop's, and text measured in them.
 

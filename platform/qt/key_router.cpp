@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Key events routed to the core, and the native part of the keys it leaves alone.
 

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The in-place editor over an item's label while the core has it open. The core has no window for

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The LISTBOX control: the core's lines, in its order, nothing selectable. The horizontal scroll

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A window's menu bar, built from the core's menu: pop-ups and items with their mnemonics, the

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Mnemonic marks in labels: "&" before the letter a user presses with Alt, "&&" for an ampersand.

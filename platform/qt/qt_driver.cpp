@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The driver's entry points: native windows made and updated, modal requests, the wait for input.
 

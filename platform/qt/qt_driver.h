@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Qt 6 Widgets driver: one native window for each core window, text metrics in the desktop's

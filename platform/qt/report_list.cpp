@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The report list: the core's rows, columns, selection and label editor shown in a tree view.
 

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The table a report list shows, pulled from the core: the row and column counts and headings are

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The STATIC control: a label aligned as its style says, or the icon of an SS_ICON static.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Top-level windows: frame, caption, icon, menu bar and client area.
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Quillax. Licensed under the project's licence.
+# SPDX-License-Identifier: MIT
 """The built program as a user runs it: under Xvfb, driven by xdotool. It opens a recipe file by
 typing its path into the open dialog, inserts a row, edits it, saves, and the file's bytes are
 compared with the expected ones; then the window is closed and the exit code must be 0.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Keys through the program's loop: which key presses become which command, and menu choices.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Modal dialogs: the template's layout, the first focus, the keys of the dialog's loop, the
 // owner while the dialog runs, and what DialogBoxParamA returns.

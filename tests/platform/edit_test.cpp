@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The single-line edit box and the list box, driven through their messages and typed keys.
 

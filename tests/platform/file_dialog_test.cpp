@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The open and save dialogs: the record they fill, the default extension, the folder check,
 // and the filter pattern.

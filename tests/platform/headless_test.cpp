@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // A small program run through headless::RunProgram: what the script reads, the input it gives,
 // message boxes and file dialogs, and how a run ends.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The report list view as its parent sees it: the notifications it sends and their order, what
 // the selection mark names while they arrive, the mark through inserts, deletes and sorts, the

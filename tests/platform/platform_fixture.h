@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the platform tests share: a driver that plays queued input when the core waits for it, a

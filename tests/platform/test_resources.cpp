@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The resource set of the platform tests: a menu, an accelerator table shaped like the editor's,
 // three dialog templates and one icon group.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The editor in Qt windows, driven through real Qt events: the file dialog, the list's cells and
 // headings, keys through the accelerators, the dialogs, and the bytes that reach the file.

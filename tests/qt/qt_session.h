@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs the editor in real Qt windows (offscreen in tests) and lets a script act as a user: each

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Renders the editor's windows to PNG files for the documentation: the main window with a recipe
 // file open and a row selected, and the Edit Row, Show Recipe and About dialogs.

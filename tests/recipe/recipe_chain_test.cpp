@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Chain expansion: the order of steps, the visit budget, cycles, and links that name no row.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the recipe tests share: a clean document per test, a scratch folder, reported messages,

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Reading: which chunks become records, the text-mode rules, field parsing, capacity and errors.
 

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Writing: the exact bytes, display order, the round trip, and what a save changes.
 

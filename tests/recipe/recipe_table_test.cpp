@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The producer lookup and the re-index: lowest producer, exact bytes, self links, and the fast
 // index giving the straight scan's answer on tables made to collide.

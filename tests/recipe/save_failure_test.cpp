@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Saves that must fail without harm, and the file properties a save keeps. Every failure case checks
 // that the user is told, the original is intact byte for byte, and no temporary file is left.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Undo's two states, what a restore brings back, and when the list is rebuilt.
 

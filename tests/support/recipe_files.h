@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Recipe files as the tests and benchmarks write and read them: record lines, and a file's bytes.

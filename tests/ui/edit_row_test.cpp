@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The Edit Row dialog: what it shows, what OK writes back, and what leaves the row alone.
 

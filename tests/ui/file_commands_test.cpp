@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // New, Open, Save and Save As, seen from the caption, the list, the message boxes and the bytes of
 // the saved files.

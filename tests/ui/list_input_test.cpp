@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The recipe list's own keys and clicks: the in-place label editor, which changes nothing, and
 // Enter, which opens Edit Row on the selected row.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Sorting the list by its headings: the keys, the directions and how long they last, and what a
 // sorted list does to Save, Insert Row and Delete Row.

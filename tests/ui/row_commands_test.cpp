@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Insert Row, Delete Row, Undo and Re-Index Recipes, and what every command makes of a selection
 // whose item shows no row.

@@ -1,4 +1,4 @@
-// Quillax. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The Show Recipe and About dialogs: the chain lines, the horizontal range, and how they close.
 

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The BUTTON class: push buttons, default push buttons and check boxes. A click (the driver's
 // click, BM_CLICK, or Space while the button has the focus) toggles an automatic check box and

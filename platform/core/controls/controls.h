@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The built-in dialog controls ("BUTTON", "EDIT", "STATIC", "LISTBOX"): their registration, and

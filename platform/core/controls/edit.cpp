@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The EDIT class, single line: typing inserts at the caret or replaces the selection, Backspace,
 // Delete, Home, End, Left and Right (with Shift to extend the selection), EM_LIMITTEXT, and text

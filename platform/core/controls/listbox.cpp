@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The LISTBOX class: lines appended (or placed in order with LBS_SORT, without regard to case),
 // read back, and a horizontal extent for the driver's scroll bar.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The STATIC class: a text label (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON). An icon
 // static names its icon group by number in its window name and loads it from its instance.

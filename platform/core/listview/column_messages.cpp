@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Column messages. A column without LVCF_SUBITEM shows the sub-item numbered as its position.
 

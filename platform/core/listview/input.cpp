@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Clicks and keys. A click on an item that is not selected selects it; a click on the selected
 // item opens the label editor (LVS_EDITLABELS); the second click of a double-click activates.

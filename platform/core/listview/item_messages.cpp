@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Item messages. A position the program passes in wParam is read as a signed int, so (WPARAM)-1
 // names "no item" as it does on the platform the editor was written for.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Opening and closing the label editor, with LVN_BEGINLABELEDITA and LVN_ENDLABELEDITA.
 

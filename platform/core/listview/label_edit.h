@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The in-place editor on an item's label (LVS_EDITLABELS). The core keeps whether it is open, on

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The report list view, WC_LISTVIEWA, as the rest of the layer sees it: its registration, and

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Selection changes. An item about to become selected holds the selection mark already when
 // LVN_ITEMCHANGING names it, so a parent that reads the mark from its notification handler (to

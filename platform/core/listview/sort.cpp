@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // Sorting by the program's comparison. The comparison is outside code: the merge below never
 // reads out of bounds whatever it answers, even when its answers are not a consistent order, and

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // LVM_SORTITEMS: reordering the items by the program's comparison of their item data.

@@ -1,4 +1,4 @@
-// Quillax window-system layer. Licensed under the project's licence.
+// SPDX-License-Identifier: MIT
 
 // The WC_LISTVIEWA window procedure, which only dispatches, and the class registration.
 //
