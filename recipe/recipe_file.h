@@ -7,9 +7,9 @@
 
 #include "recipe/recipe_table.h"
 
-// Replaces the table with the file's records and re-indexes it. False, with an empty table, when
-// the file cannot be opened or a read fails before its end. Beyond MAX_RECIPES records only the
-// first ones are kept, and the user is told so.
+// Replaces the table with the file's records and re-indexes it. False, with the table, rowCount and
+// every row left as they were, when the file cannot be opened or a read fails before its end.
+// Beyond MAX_RECIPES records only the first ones are kept, and the user is told so.
 bool LoadRecipeFile(const char* path);
 
 // The row shown at a list position, as a pointer to its slot of recipeTable, or nullptr when that

@@ -5,6 +5,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
 #include "recipe/producer_index.h"
@@ -12,8 +14,15 @@
 #include "recipe/recipe_record.h"
 #include "recipe/text_reader.h"
 
+namespace {
+
+// The rows of the file being read, kept apart from the document's table until the whole file was
+// read, so that a failed read leaves the table as it was.
+RecipeRow loadedRows[MAX_RECIPES];
+
+}  // namespace
+
 bool LoadRecipeFile(const char* path) {
-    rowCount = 0;
     int fd = fileCalls.open(path, O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
@@ -21,14 +30,12 @@ bool LoadRecipeFile(const char* path) {
     TextChunkReader reader(fd);
     std::int32_t rows = 0;
     bool tooManyRecords = false;
-    // Counted apart from rowCount, which the compiler would otherwise store again after every name:
-    // for all it knows, storing a name's characters may change it.
     auto takeRecord = [&](const char* line) {
         if (rows == MAX_RECIPES) {
             tooManyRecords = true;
             return false;
         }
-        ParseRecord(line, recipeTable[rows], rowKeys[rows]);
+        ParseRecord(line, loadedRows[rows], rowKeys[rows]);
         ++rows;
         return true;
     };
@@ -47,6 +54,7 @@ bool LoadRecipeFile(const char* path) {
     if (status == ChunkStatus::ReadError) {
         return false;
     }
+    std::copy(loadedRows, loadedRows + rows, recipeTable);
     rowCount = rows;
     // The re-index, with the keys that were taken while the records were read.
     LinkReadRowsByKeys();

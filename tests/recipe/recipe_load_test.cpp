@@ -199,20 +199,27 @@ ssize_t FailLaterRead(int fd, void* buffer, size_t count) {
     return ::read(fd, buffer, count < 300 ? count : 300);
 }
 
-TEST_F(RecipeLoadTest, FailuresLeaveAnEmptyTable) {
-    SetTable({{"A", "B", "C"}});
+TEST_F(RecipeLoadTest, FailuresLeaveTheTableAsItWas) {
+    SetTable({{"A", "B", "C"}, {"C", "D", "E"}});
+    auto expectTableKept = [](const char* what) {
+        ASSERT_EQ(rowCount, 2) << what;
+        EXPECT_STREQ(recipeTable[0].toProduce, "C") << what;
+        EXPECT_STREQ(recipeTable[1].useItem, "C") << what;
+        EXPECT_EQ(recipeTable[1].useIndex, 1) << what;
+    };
     EXPECT_FALSE(LoadRecipeFile(PathIn("missing.txt").c_str()));
-    EXPECT_EQ(rowCount, 0);
+    expectTableKept("missing file");
 
-    std::string bytes = Record("A") + "\r\n" + Record("B") + "\r\n" + Record("C") + "\r\n";
+    // The read fails after two records were read.
+    std::string bytes = Record("X") + "\r\n" + Record("Y") + "\r\n" + Record("Z") + "\r\n";
     readsBeforeFailure = 1;
     fileCalls.read = FailLaterRead;
     EXPECT_FALSE(LoadBytes(bytes));
-    EXPECT_EQ(rowCount, 0);
+    expectTableKept("read error");
 
     fileCalls = systemFileCalls;
     EXPECT_FALSE(LoadRecipeFile(folder.c_str()));
-    EXPECT_EQ(rowCount, 0);
+    expectTableKept("folder");
     EXPECT_TRUE(reports.empty());
 }
 

@@ -50,25 +50,18 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndShowsItsMessageAfterTheCap
     });
 }
 
-TEST_F(FileCommandsTest, FailedOpenEmptiesTheListBeforeItsMessageAndKeepsTheChosenName) {
+TEST_F(FileCommandsTest, FailedOpenKeepsTheTableInTheListBehindItsMessage) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
-        session.ClickListItem(1);
         Open(session, PathOf("missing.txt"));
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
-        // The main window stays usable behind the box, so it already shows the empty table.
-        EXPECT_TRUE(session.ListCells().empty());
+        // The main window stays usable behind the box, so it already shows the table.
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
         EXPECT_EQ(session.Caption(), "Quillax - [missing.txt]");
-        for (UINT command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX, IDM_SHOWRECIPE}) {
-            EXPECT_TRUE(session.MenuItemGrayed(command)) << command;
-        }
         session.DismissMessageBox();
-
-        // No item is left over from the old table for Insert Row to act on.
-        session.PressKey(VK_INSERT);
-        EXPECT_EQ(session.ListCells(), (Cells{{"1", "Flour", "", "Water", "", "Dough", "False"}}));
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
     });
 }
 
