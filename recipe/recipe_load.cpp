@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// LoadRecipeFile: every chunk of exactly one record line and its line end becomes a row; all other
-// chunks are skipped without a word.
+// LoadRecipeFile: every piece of exactly one record line and its line end becomes a row; all other
+// pieces are skipped without a word.
 
 #include <fcntl.h>
 
@@ -9,10 +9,9 @@
 
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
-#include "recipe/producer_index.h"
+#include "recipe/line_splitter.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_record.h"
-#include "recipe/text_reader.h"
 
 namespace {
 
@@ -27,37 +26,29 @@ bool LoadRecipeFile(const char* path) {
     if (fd < 0) {
         return false;
     }
-    TextChunkReader reader(fd);
+    LineSplitter splitter(fd);
     std::int32_t rows = 0;
     bool tooManyRecords = false;
-    auto takeRecord = [&](const char* line) {
+    LinePiece piece;
+    SplitStatus status;
+    while ((status = splitter.Next(piece)) == SplitStatus::Piece) {
+        if (!IsRecordPiece(piece)) {
+            continue;
+        }
         if (rows == MAX_RECIPES) {
             tooManyRecords = true;
-            return false;
-        }
-        ParseRecord(line, loadedRows[rows], rowKeys[rows]);
-        ++rows;
-        return true;
-    };
-    TextChunk chunk;
-    ChunkStatus status = ChunkStatus::Chunk;
-    while (!tooManyRecords) {
-        reader.TakeRecordLines(takeRecord);
-        if (tooManyRecords || (status = reader.ReadChunk(chunk)) != ChunkStatus::Chunk) {
             break;
         }
-        if (chunk.measuredLength == RECORD_LINE_CHARS + 1) {
-            takeRecord(chunk.text);
-        }
+        ParseRecord(piece.text, loadedRows[rows]);
+        ++rows;
     }
     fileCalls.close(fd);
-    if (status == ChunkStatus::ReadError) {
+    if (status == SplitStatus::ReadError) {
         return false;
     }
     std::copy(loadedRows, loadedRows + rows, recipeTable);
     rowCount = rows;
-    // The re-index, with the keys that were taken while the records were read.
-    LinkReadRowsByKeys();
+    ReindexRecipes();
     if (tooManyRecords) {
         ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
     }

@@ -11,6 +11,13 @@
 
 namespace {
 
+// Copies the name column at column to name, trimmed.
+void TakeName(const char* column, char (&name)[NAME_FIELD_BYTES]) {
+    std::memcpy(name, column, NAME_MAX_CHARS);
+    std::memset(name + NAME_MAX_CHARS, 0, NAME_FIELD_BYTES - NAME_MAX_CHARS);
+    TrimTrailingBlanks(name);
+}
+
 // A name longer than a column would shift every column after it, so at most NAME_MAX_CHARS go out.
 void PutName(char* line, std::size_t offset, const char* name) {
     std::size_t length = strnlen(name, NAME_MAX_CHARS);
@@ -31,10 +38,18 @@ void PutIndex(char* line, std::size_t offset, std::int32_t index) {
 
 void TrimTrailingBlanks(char* name) {
     std::size_t length = std::strlen(name);
-    if (length > 0) {
-        std::size_t kept = TrimmedLength(name, length);
-        std::memset(name + kept, 0, length - kept);
+    while (length > 1 && name[length - 1] == ' ') {
+        name[--length] = '\0';
     }
+}
+
+void ParseRecord(const char* line, RecipeRow& row) {
+    TakeName(line + USE_ITEM_OFFSET, row.useItem);
+    TakeName(line + ON_ITEM_OFFSET, row.onItem);
+    TakeName(line + TO_PRODUCE_OFFSET, row.toProduce);
+    row.useIndex = 0;
+    row.onIndex = 0;
+    row.sellable = line[SELLABLE_OFFSET] == 'T' ? 1 : 0;
 }
 
 void FormatRecord(const RecipeRow& row, char* line) {

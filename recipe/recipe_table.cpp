@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-// Storage of the recipe table and the document state; the straight-scan lookup and the re-index.
+// Storage of the recipe table and the document state; the straight-scan lookup, and the re-index
+// through a map from product name to row.
 
 #include "recipe/recipe_table.h"
 
 #include <cstring>
-
-#include "recipe/producer_index.h"
+#include <string_view>
+#include <unordered_map>
 
 RecipeRow recipeTable[MAX_RECIPES];
 std::int32_t rowCount;
@@ -25,9 +26,20 @@ std::int32_t FindProducer(const char* name) {
 }
 
 void ReindexRecipes() {
+    // Each product name and the first row that produces it: a later row with the same product
+    // leaves the entry as it is.
+    std::unordered_map<std::string_view, std::int32_t> firstProducer;
+    firstProducer.reserve(static_cast<std::size_t>(rowCount));
     for (std::int32_t position = 0; position < rowCount; ++position) {
-        const RecipeRow& row = recipeTable[position];
-        rowKeys[position] = {KeyOfName(row.useItem), KeyOfName(row.onItem), KeyOfName(row.toProduce)};
+        firstProducer.try_emplace(recipeTable[position].toProduce, position + 1);
     }
-    LinkRowsByKeys();
+    auto producerOf = [&firstProducer](const char* name) {
+        const auto found = firstProducer.find(name);
+        return found != firstProducer.end() ? found->second : 0;
+    };
+    for (std::int32_t position = 0; position < rowCount; ++position) {
+        RecipeRow& row = recipeTable[position];
+        row.useIndex = producerOf(row.useItem);
+        row.onIndex = producerOf(row.onItem);
+    }
 }

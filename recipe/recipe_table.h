@@ -31,5 +31,5 @@ extern std::uint8_t isDirty;
 std::int32_t FindProducer(const char* name);
 
 // Sets every row's useIndex and onIndex to the producer of its useItem and onItem. Gives exactly
-// the answers of FindProducer, through an index built once per call.
+// the answers of FindProducer, through a map of the products built once per call.
 void ReindexRecipes();

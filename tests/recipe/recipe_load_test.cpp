@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-// Reading: which chunks become records, the text-mode rules, field parsing, capacity and errors.
+// Reading: which pieces become records, the text-mode rules, field parsing, capacity and errors.
 
 #include <unistd.h>
 
@@ -32,14 +32,14 @@ ssize_t ReadOneByte(int fd, void* buffer, size_t) {
     return ::read(fd, buffer, 1);
 }
 
-struct ChunkCase {
+struct PieceCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> products;
 };
 
-const std::vector<ChunkCase>& ChunkCases() {
-    static const std::vector<ChunkCase> cases = {
+const std::vector<PieceCase>& PieceCases() {
+    static const std::vector<PieceCase> cases = {
         {"empty file", "", {}},
         {"LF line ends", Record("A") + "\n" + Record("B") + "\n", {"A", "B"}},
         {"CR LF line ends", Record("A") + "\r\n" + Record("B") + "\r\n", {"A", "B"}},
@@ -50,12 +50,12 @@ const std::vector<ChunkCase>& ChunkCases() {
          "\r\n\n" + RecordLine("Use Item", "On Item", "To Produce") + "s\r\n# recipes\n" + Record("A") + "\n",
          {"A"}},
         {"last record without a line end", Record("A") + "\n" + Record("B"), {"A"}},
-        {"last chunk of 143 characters without a line end", Record("A") + "x", {}},
+        {"last piece of 143 characters without a line end", Record("A") + "x", {}},
         {"line of 255 + 142 characters", std::string(255, 'x') + Record("A") + "\r\n", {"A"}},
         {"line of 254 + 142 characters", std::string(254, 'x') + Record("A") + "\r\n", {}},
         {"CR LF as the 255th character", std::string(254, 'x') + "\r\n" + Record("A") + "\r\n", {"A"}},
         {"lone CR is a character", Record("A").substr(0, 141) + "\r\r\n" + Record("B") + "\r\r\n", {"A"}},
-        {"NUL shortens the chunk",
+        {"NUL shortens the piece",
          Record("A") + "x\0tail\n"s + Record("B").replace(7, 1, "\0"s) + "\n",
          {"A"}},
         {"byte-order mark before the first record",
@@ -67,13 +67,13 @@ const std::vector<ChunkCase>& ChunkCases() {
     return cases;
 }
 
-TEST_F(RecipeLoadTest, ChunksThatAreRecords) {
+TEST_F(RecipeLoadTest, PiecesThatAreRecords) {
     for (bool oneByteReads : {false, true}) {
-        for (const ChunkCase& chunkCase : ChunkCases()) {
+        for (const PieceCase& pieceCase : PieceCases()) {
             fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
-            EXPECT_TRUE(LoadBytes(chunkCase.bytes)) << chunkCase.name;
-            EXPECT_EQ(LoadedProducts(), chunkCase.products)
-                << chunkCase.name << (oneByteReads ? ", read a byte at a time" : "");
+            EXPECT_TRUE(LoadBytes(pieceCase.bytes)) << pieceCase.name;
+            EXPECT_EQ(LoadedProducts(), pieceCase.products)
+                << pieceCase.name << (oneByteReads ? ", read a byte at a time" : "");
         }
     }
 }
@@ -115,9 +115,9 @@ TEST_F(RecipeLoadTest, FieldsAreTrimmedAndIndicesRecomputed) {
     EXPECT_EQ(recipeTable[2].sellable, 0);
 }
 
-// The reader keys each name from its column as the file holds it; the links must still be the
-// straight scan's. Few distinct names sharing long prefixes, names of a whole column, names that
-// end in a tab or differ from another only by it, and columns of blanks alone.
+// The links after a load are the straight scan's, for names as columns give them: few distinct
+// names sharing long prefixes, names of a whole column, names that end in a tab or differ from
+// another only by it, and columns of blanks alone.
 TEST_F(RecipeLoadTest, LinksAgreeWithTheStraightScan) {
     std::mt19937 random(7);
     const std::string fullColumn(NAME_MAX_CHARS - 2, 'W');

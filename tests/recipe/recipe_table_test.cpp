@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// The producer lookup and the re-index: lowest producer, exact bytes, self links, and the fast
-// index giving the straight scan's answer on tables made to collide.
+// The producer lookup and the re-index: lowest producer, exact bytes, self links, and the re-index
+// giving the straight scan's answer.
 
 #include <cstdio>
 #include <random>
-#include <unordered_map>
-#include <utility>
-
-#include "recipe/producer_index.h"
 
 #include "tests/recipe/recipe_fixture.h"
 
@@ -84,8 +80,8 @@ TEST_F(RecipeTableTest, ReindexLeavesTheDirtyFlag) {
     EXPECT_EQ(isDirty, 0);
 }
 
-// Few distinct names among many rows, names that share long prefixes and differ only at the end
-// or in length, so that hash slots fill and probe sequences run long.
+// Few distinct names among many rows, and names that share long prefixes and differ only at the
+// end or in length.
 TEST_F(RecipeTableTest, IndexAgreesWithTheStraightScan) {
     std::mt19937 random(2024);
     for (int distinctNames : {1, 3, 700, 5000}) {
@@ -106,42 +102,6 @@ TEST_F(RecipeTableTest, IndexAgreesWithTheStraightScan) {
             ASSERT_EQ(recipeTable[position].onIndex, FindProducer(recipeTable[position].onItem));
         }
     }
-}
-
-// Two different names whose keys in the producer index are the same, found by trying names until
-// two collide; the index must still tell them apart by their bytes.
-std::pair<std::string, std::string> NamesWithTheSameKey() {
-    std::unordered_map<std::uint64_t, std::string> seen;
-    for (int number = 0;; ++number) {
-        char name[NAME_FIELD_BYTES] = {};
-        std::snprintf(name, sizeof name, "Colliding name %09d", number);
-        NameKey key = KeyOfName(name);
-        auto [earlier, added] = seen.emplace(std::uint64_t{key.hash} << 32 | key.length, name);
-        if (!added) {
-            return {earlier->second, name};
-        }
-    }
-}
-
-TEST_F(RecipeTableTest, NamesWithTheSameKeyStayApart) {
-    auto [first, second] = NamesWithTheSameKey();
-    ASSERT_NE(first, second);
-    const std::vector<RowNames> rows = {
-        {second, first, first},
-        {first, second, "Other"},
-        {second, "Other", second},
-    };
-    const std::vector<Links> links = {{3, 1}, {1, 3}, {3, 2}};
-    SetTable(rows);
-    ExpectLinks(links);
-
-    std::string bytes;
-    for (const RowNames& row : rows) {
-        bytes += RecordLine(row.useItem, row.onItem, row.toProduce) + "\r\n";
-    }
-    WriteFileBytes(PathIn("colliding.txt"), bytes);
-    ASSERT_TRUE(LoadRecipeFile(PathIn("colliding.txt").c_str()));
-    ExpectLinks(links);
 }
 
 }  // namespace

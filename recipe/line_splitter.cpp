@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+
+// The line splitter over read(2), one block of raw bytes at a time; a piece is assembled in its own
+// buffer, so a CR LF or a piece may lie across two blocks.
+
+#include "recipe/line_splitter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "recipe/file_calls.h"
+
+namespace {
+
+// Large enough that a read costs little per line, small enough to stay in the processor's nearest
+// caches while its lines are split.
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+constexpr char END_MARK = 0x1A;
+
+std::size_t MeasuredLength(const char* text, std::size_t length) {
+    const void* nul = std::memchr(text, '\0', length);
+    return nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length;
+}
+
+}  // namespace
+
+LineSplitter::LineSplitter(int fd) : fd(fd), block(BLOCK_BYTES) {}
+
+bool LineSplitter::Refill() {
+    while (!lastBlock && !failed) {
+        const ssize_t got = fileCalls.read(fd, block.data(), block.size());
+        if (got > 0) {
+            next = 0;
+            end = static_cast<std::size_t>(got);
+            if (const void* mark = std::memchr(block.data(), END_MARK, end)) {
+                end = static_cast<std::size_t>(static_cast<const char*>(mark) - block.data());
+                lastBlock = true;
+                cutAtEndMark = true;
+            }
+            if (end > 0) {
+                return true;
+            }
+        } else if (got == 0) {
+            lastBlock = true;
+        } else if (errno != EINTR) {
+            failed = true;
+        }
+    }
+    return false;
+}
+
+bool LineSplitter::TakeLineFeedAfterCr() {
+    if (next == end && !Refill()) {
+        return false;
+    }
+    if (block[next] != '\n') {
+        return false;
+    }
+    ++next;
+    return true;
+}
+
+bool LineSplitter::TakePlainCharacters(std::size_t& length) {
+    const char* from = block.data() + next;
+    const std::size_t room = std::min(end - next, PIECE_MAX_CHARS - length);
+    const void* lineFeed = std::memchr(from, '\n', room);
+    std::size_t plain =
+        lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from) : room;
+    if (const void* cr = std::memchr(from, '\r', plain)) {
+        plain = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+    }
+    std::memcpy(text + length, from, plain);
+    length += plain;
+    next += plain;
+    return plain < room;
+}
+
+SplitStatus LineSplitter::Next(LinePiece& piece) {
+    if (finished) {
+        return failed ? SplitStatus::ReadError : SplitStatus::End;
+    }
+    const std::int64_t startLine = line;
+    std::size_t length = 0;
+    bool endsLine = false;
+    while (length < PIECE_MAX_CHARS && !endsLine) {
+        if (next == end && !Refill()) {
+            finished = true;
+            if (cutAtEndMark) {
+                endMarkLine = line;
+            }
+            tail = {text, length, MeasuredLength(text, length), startLine, false};
+            return failed ? SplitStatus::ReadError : SplitStatus::End;
+        }
+        if (!TakePlainCharacters(length)) {
+            continue;
+        }
+        // At an LF, or at a CR that is a line end only when an LF follows it.
+        if (block[next++] == '\r' && !TakeLineFeedAfterCr()) {
+            text[length++] = '\r';
+            continue;
+        }
+        text[length++] = '\n';
+        ++line;
+        endsLine = true;
+    }
+    piece = {text, length, MeasuredLength(text, length), startLine, endsLine};
+    return SplitStatus::Piece;
+}
+
+bool IsRecordPiece(const LinePiece& piece) {
+    return piece.measuredLength == RECORD_LINE_CHARS + 1;
+}
