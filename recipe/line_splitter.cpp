@@ -27,12 +27,25 @@ std::size_t MeasuredLength(const char* text, std::size_t length) {
 
 LineSplitter::LineSplitter(int fd) : fd(fd), block(BLOCK_BYTES) {}
 
+ssize_t LineSplitter::ReadBlock() {
+    ssize_t got;
+    do {
+        got = fileCalls.read(fd, block.data(), block.size());
+    } while (got < 0 && errno == EINTR);
+    blockBytes = got > 0 ? static_cast<std::size_t>(got) : 0;
+    return got;
+}
+
 bool LineSplitter::Refill() {
     while (!lastBlock && !failed) {
-        const ssize_t got = fileCalls.read(fd, block.data(), block.size());
-        if (got > 0) {
+        const ssize_t got = ReadBlock();
+        if (got < 0) {
+            failed = true;
+        } else if (got == 0) {
+            lastBlock = true;
+        } else {
             next = 0;
-            end = static_cast<std::size_t>(got);
+            end = blockBytes;
             if (const void* mark = std::memchr(block.data(), END_MARK, end)) {
                 end = static_cast<std::size_t>(static_cast<const char*>(mark) - block.data());
                 lastBlock = true;
@@ -41,10 +54,6 @@ bool LineSplitter::Refill() {
             if (end > 0) {
                 return true;
             }
-        } else if (got == 0) {
-            lastBlock = true;
-        } else if (errno != EINTR) {
-            failed = true;
         }
     }
     return false;
@@ -106,6 +115,27 @@ SplitStatus LineSplitter::Next(LinePiece& piece) {
     }
     piece = {text, length, MeasuredLength(text, length), startLine, endsLine};
     return SplitStatus::Piece;
+}
+
+std::int64_t LineSplitter::CountLinesAfterEndMark() {
+    if (!EndedAtEndMark() || linesAfterEndMark >= 0) {
+        return std::max<std::int64_t>(linesAfterEndMark, 0);
+    }
+    std::int64_t lineEnds = 0;
+    bool anyByte = false;
+    char lastByte = 0;
+    std::size_t from = end + 1;
+    do {
+        lineEnds += std::count(block.data() + from, block.data() + blockBytes, '\n');
+        if (from < blockBytes) {
+            anyByte = true;
+            lastByte = block[blockBytes - 1];
+        }
+        from = 0;
+    } while (ReadBlock() > 0);
+    // The mark is no line end: the first line counted is the rest of the mark's own.
+    linesAfterEndMark = !anyByte ? 0 : lineEnds + (lastByte == '\n' ? 0 : 1);
+    return linesAfterEndMark;
 }
 
 bool IsRecordPiece(const LinePiece& piece) {

@@ -5,6 +5,8 @@
 // the same: CR LF is one LF and a lone CR an ordinary character; a piece runs up to and including
 // the next LF but never beyond PIECE_MAX_CHARS characters; a byte 0x1A ends the file.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,7 +47,15 @@ public:
     bool EndedAtEndMark() const { return endMarkLine != 0; }
     std::int64_t EndMarkLine() const { return endMarkLine; }
 
+    // After End at a 0x1A: reads the rest of the file, only to count the physical lines that hold
+    // anything after the mark, the rest of the mark's own line being the first of them; none of
+    // their characters is taken. 0 when nothing follows the mark, or no 0x1A ended the file. A
+    // read error ends the count where it happens.
+    std::int64_t CountLinesAfterEndMark();
+
 private:
+    // Reads raw bytes into the block; what read(2) returns, a read that was interrupted repeated.
+    ssize_t ReadBlock();
     // Reads the next block of raw bytes, cut at a 0x1A; false when no character is left to read.
     bool Refill();
     // Takes the LF after a CR just taken, reading on when the CR ended the block; false, taking
@@ -59,13 +69,15 @@ private:
     std::vector<char> block;  // raw bytes as read; those from next to end are not taken yet
     std::size_t next = 0;
     std::size_t end = 0;
-    bool lastBlock = false;     // no block follows: the file ended, or a 0x1A cut this one short
-    bool cutAtEndMark = false;  // a 0x1A cut the last block
-    bool failed = false;        // a read failed
-    bool finished = false;      // End or ReadError was returned
-    std::int64_t line = 1;      // the line the next character belongs to
+    std::size_t blockBytes = 0;  // as read; more than end when a 0x1A cut the block short
+    bool lastBlock = false;      // no block follows: the file ended, or a 0x1A cut this one short
+    bool cutAtEndMark = false;   // a 0x1A cut the last block
+    bool failed = false;         // a read failed
+    bool finished = false;       // End or ReadError was returned
+    std::int64_t line = 1;       // the line the next character belongs to
     std::int64_t endMarkLine = 0;
-    char text[READ_BUFFER_BYTES];  // the piece being assembled
+    std::int64_t linesAfterEndMark = -1;  // not counted yet
+    char text[READ_BUFFER_BYTES];         // the piece being assembled
     LinePiece tail = {text, 0, 0, 1, false};
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 // The line splitter: each piece's characters, line and line end, what the end cuts off, and the end
-// mark, the same whether the bytes come in one read or one at a time.
+// mark and the lines after it, the same whether the bytes come in one read or one at a time.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +63,7 @@ struct SplitCase {
     std::vector<Piece> pieces;
     Piece tail;
     std::int64_t endMarkLine;  // 0: the file ended without one
+    std::int64_t linesAfterEndMark = 0;
 };
 
 const std::vector<SplitCase>& SplitCases() {
@@ -96,9 +97,11 @@ const std::vector<SplitCase>& SplitCases() {
          "ef\ngh\n",
          {Whole("ab\n", 1)},
          Cut("cd", 2),
+         2,
          2},
-        {"0x1A at the start of a line", "ab\r\n\x1A\r\n", {Whole("ab\n", 1)}, Cut("", 2), 2},
-        {"a CR before a 0x1A is a character", "a\r\x1A\n", {}, Cut("a\r", 1), 1},
+        {"0x1A at the start of a line", "ab\r\n\x1A\r\n", {Whole("ab\n", 1)}, Cut("", 2), 2, 1},
+        {"0x1A as the last byte", "ab\n\x1A", {Whole("ab\n", 1)}, Cut("", 2), 2, 0},
+        {"a CR before a 0x1A is a character", "a\r\x1A\n", {}, Cut("a\r", 1), 1, 1},
     };
     return cases;
 }
@@ -129,6 +132,7 @@ TEST_F(LineSplitterTest, PiecesTailAndEndMark) {
             EXPECT_EQ(Observed(splitter.Tail()), splitCase.tail) << what;
             EXPECT_EQ(splitter.EndedAtEndMark(), splitCase.endMarkLine != 0) << what;
             EXPECT_EQ(splitter.EndMarkLine(), splitCase.endMarkLine) << what;
+            EXPECT_EQ(splitter.CountLinesAfterEndMark(), splitCase.linesAfterEndMark) << what;
             close(fd);
         }
     }

@@ -78,6 +78,37 @@ TEST_F(RecipeLoadTest, PiecesThatAreRecords) {
     }
 }
 
+// The lines of which a save writes back less than the file holds, each counted once.
+TEST_F(RecipeLoadTest, CountsTheLinesASaveWillNotWriteBack) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::int64_t lines;
+    } cases[] = {
+        {"records only", Record("A") + "\r\n" + Record("B") + "\n", 0},
+        {"blank, header and comment lines",
+         "\r\n\n" + RecordLine("Use Item", "On Item", "To Produce") + "s\r\n# recipes\n" + Record("A") + "\n",
+         4},
+        {"141 and 143 characters", Record("A").substr(0, 141) + "\r\n" + Record("B") + "x\r\n", 2},
+        {"last record without a line end", Record("A") + "\n" + Record("B"), 1},
+        {"a long line holding a record counts once", std::string(600, 'x') + Record("A") + "\r\n", 1},
+        {"characters after a NUL behind a record", Record("A") + "x\0tail\n"s + Record("B") + "\n", 1},
+        {"0x1A as the last byte", Record("A") + "\r\n\x1A", 0},
+        {"what stands before and after a 0x1A",
+         Record("A") + "\r\nhead\x1A" + Record("B") + "\r\n" + Record("C") + "\r\nend", 3},
+    };
+    for (bool oneByteReads : {false, true}) {
+        fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
+        for (const auto& lineCase : cases) {
+            std::int64_t skipped = -1;
+            WriteFileBytes(PathIn("load.txt"), lineCase.bytes);
+            EXPECT_TRUE(LoadRecipeFile(PathIn("load.txt").c_str(), &skipped)) << lineCase.name;
+            EXPECT_EQ(skipped, lineCase.lines)
+                << lineCase.name << (oneByteReads ? ", read a byte at a time" : "");
+        }
+    }
+}
+
 // A CR that ends one block of raw bytes and the LF that starts the next are still one line end.
 TEST_F(RecipeLoadTest, LineEndAcrossRawBlocks) {
     std::string bytes;
