@@ -325,6 +325,7 @@ constexpr int IDCANCEL = 2;
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_ICONERROR = 0x0010;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
 
 // WM_GETDLGCODE answers
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;

@@ -5,13 +5,18 @@
 
 #include "ui/file_commands.h"
 
+#include <cstdint>
+#include <string>
+
 #include "platform/win32.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_table.h"
 #include "recipe/undo_snapshot.h"
+#include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
+#include "ui/shell.h"
 #include "ui/user_message.h"
 
 namespace {
@@ -32,6 +37,16 @@ OPENFILENAMEA RecipeFileDialogRecord() {
     return record;
 }
 
+// Tells the user, over the list that shows the opened file, which part of it the next save drops.
+void ShowSkippedLinesNotice(std::int64_t skippedLines) {
+    UpdateCaptionAndCommands();
+    char title[TEXT_BUFFER_BYTES];
+    LoadStringA(appInstance, IDS_APPTITLE, title, sizeof title);
+    const std::string text = std::to_string(skippedLines) + " lines of " + fileTitle +
+                             " are not recipe records and will not be saved.";
+    MessageBoxA(mainWindow, text.c_str(), title, MB_OK | MB_ICONINFORMATION);
+}
+
 }  // namespace
 
 void NewRecipeTable() {
@@ -49,12 +64,16 @@ bool OpenRecipeFile() {
         ShowUserMessage("GetOpenFileName failed!");
         return false;
     }
-    const bool loaded = LoadRecipeFile(filePath);
-    // A failed read leaves the table empty, and the list must not keep items for rows that are gone.
+    std::int64_t skippedLines = 0;
+    const bool loaded = LoadRecipeFile(filePath, &skippedLines);
+    // A failed read leaves the table as it was; the list is rebuilt from it all the same.
     FillRecipeList();
     if (!loaded) {
         ShowUserMessage("Failed to open recipe file");
         return false;
+    }
+    if (skippedLines > 0) {
+        ShowSkippedLinesNotice(skippedLines);
     }
     return true;
 }

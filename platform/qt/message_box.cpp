@@ -11,7 +11,12 @@
 namespace platform::qt {
 
 int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type) {
-    const QMessageBox::Icon icon = (type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (type & MB_ICONERROR) {
+        icon = QMessageBox::Critical;
+    } else if (type & MB_ICONINFORMATION) {
+        icon = QMessageBox::Information;
+    }
     QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setAccessibleName(FromAnsi(caption));
