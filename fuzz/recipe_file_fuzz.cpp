@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// Feeds arbitrary bytes to the recipe file reader. After every input the table must hold its
-// invariants, read the same whether the bytes arrive in one block or a few at a time, and survive
-// save, load, save with identical bytes.
+// Feeds arbitrary bytes to the recipe file reader, as they are and grown to several hundred
+// kilobytes. After every input the table must hold its invariants, read the same whether the bytes
+// arrive in one block or a few at a time, and survive save, load, save with identical bytes.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 
 #include "recipe/file_calls.h"
 #include "recipe/recipe_file.h"
@@ -63,6 +64,15 @@ bool LinkIsNoneOrARowInUse(std::int32_t index) {
 }
 
 void CheckTable() {
+    // The straight scan asked once per name: a grown input repeats its few names over many rows.
+    std::unordered_map<std::string, std::int32_t> producers;
+    auto straightScan = [&producers](const char* name) {
+        auto [entry, added] = producers.try_emplace(name, 0);
+        if (added) {
+            entry->second = FindProducer(name);
+        }
+        return entry->second;
+    };
     Check(rowCount >= 0 && rowCount <= MAX_RECIPES, "row count within the table");
     for (std::int32_t position = 0; position < rowCount; ++position) {
         const RecipeRow& row = recipeTable[position];
@@ -70,7 +80,7 @@ void CheckTable() {
               "names end within 45 bytes");
         Check(LinkIsNoneOrARowInUse(row.useIndex) && LinkIsNoneOrARowInUse(row.onIndex),
               "links are 0 or name rows in use");
-        Check(row.useIndex == FindProducer(row.useItem) && row.onIndex == FindProducer(row.onItem),
+        Check(row.useIndex == straightScan(row.useItem) && row.onIndex == straightScan(row.onItem),
               "links agree with the straight scan");
         Check(row.sellable <= 1, "sellable is 0 or 1");
     }
@@ -106,16 +116,31 @@ void Save(const std::string& path) {
     Check(SaveRecipeFile(TableOrder), "the save succeeds");
 }
 
-}  // namespace
+// The size an input is grown to before it is fed again: several of the reader's blocks.
+constexpr std::size_t GROWN_INPUT_BYTES = 300 * 1024;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The input's bytes repeated until they pass the grown size, so that its records and long lines
+// lie across the reader's block edges, each edge at another offset of the input. The first byte
+// moves the end by up to a block, so that the last piece also varies.
+std::string Grown(const std::string& bytes) {
+    const std::size_t target = GROWN_INPUT_BYTES + static_cast<unsigned char>(bytes[0]) * 257;
+    std::string grown;
+    grown.reserve(target + bytes.size());
+    while (grown.size() < target) {
+        grown += bytes;
+    }
+    return grown;
+}
+
+// Loads the bytes in whole reads, and again in reads of readSize bytes; saves, loads and saves.
+void CheckFile(const std::string& bytes, std::size_t readSize) {
     static RecipeRow firstRead[MAX_RECIPES];
     const std::string input = Folder() + "/input.txt";
     const std::string first = Folder() + "/first.txt";
     const std::string second = Folder() + "/second.txt";
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     fileCalls = systemFileCalls;
@@ -124,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(firstRead, recipeTable, sizeof firstRead);
     std::int32_t firstCount = rowCount;
 
-    readLimit = size == 0 ? 1 : 1 + data[0] % 13;
+    readLimit = readSize;
     fileCalls.read = ReadAFew;
     Check(LoadRecipeFile(input.c_str()), "a readable file loads a few bytes at a time");
     fileCalls = systemFileCalls;
@@ -136,5 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(SameRows(firstRead, firstCount), "a saved file loads as the table it came from");
     Save(second);
     Check(ReadAll(first) == ReadAll(second), "save, load, save gives the same bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t fewBytes = size == 0 ? 1 : 1 + data[0] % 13;
+    CheckFile(input, fewBytes);
+    // A grown input takes many times as long, so only a quarter of the inputs, chosen by their
+    // first byte, are grown as well. Reads of a few bytes would make it slower still; odd sizes of
+    // some kilobytes still end the reads at ever different places.
+    if (size > 0 && data[0] % 4 == 0) {
+        CheckFile(Grown(input), fewBytes * 4093);
+    }
     return 0;
 }
