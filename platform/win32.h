@@ -2,9 +2,20 @@
 #pragma once
 
 // The Win32 subset the editor is written against: ANSI names, types, structures and constants.
-// Numbers the editor depends on by value keep their documented values; all others are our own,
-// distinct within their group, and defined only here. Behaviour lives in platform/core.
+// Every name here has the system's own value, record layout and signature, so the same editor
+// source builds against the system headers on Windows and against this subset elsewhere, where
+// platform/core gives it behaviour.
 
+#if defined(_WIN32)
+
+#include <windows.h>
+// The system headers need windows.h first.
+#include <commctrl.h>
+#include <commdlg.h>
+
+#else
+
+#include <cstddef>
 #include <cstdint>
 
 #define WINAPI
@@ -12,6 +23,7 @@
 #define APIENTRY
 
 using BYTE = unsigned char;
+using ATOM = std::uint16_t;
 using SHORT = std::int16_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
@@ -37,23 +49,23 @@ struct HWND__;
 struct HINSTANCE__;
 struct HMENU__;
 struct HICON__;
-struct HCURSOR__;
 struct HBRUSH__;
 struct HDC__;
 struct HACCEL__;
-struct HGDIOBJ__;
+struct HFONT__;
+struct HRGN__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
 using HMENU = HMENU__*;
 using HICON = HICON__*;
-using HCURSOR = HCURSOR__*;
+using HCURSOR = HICON;
 using HBRUSH = HBRUSH__*;
 using HDC = HDC__*;
 using HACCEL = HACCEL__*;
-using HGDIOBJ = HGDIOBJ__*;
-using HFONT = HGDIOBJ;
-using HRGN = HGDIOBJ;
+using HGDIOBJ = void*;
+using HFONT = HFONT__*;
+using HRGN = HRGN__*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -116,36 +128,36 @@ constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_MOVE = 0x0003;
-constexpr UINT WM_SIZE = 0x0004;
-constexpr UINT WM_SETFOCUS = 0x0005;
-constexpr UINT WM_KILLFOCUS = 0x0006;
-constexpr UINT WM_ENABLE = 0x0007;
-constexpr UINT WM_SETTEXT = 0x0008;
-constexpr UINT WM_GETTEXT = 0x0009;
-constexpr UINT WM_GETTEXTLENGTH = 0x000A;
-constexpr UINT WM_PAINT = 0x000B;
-constexpr UINT WM_CLOSE = 0x000C;
-constexpr UINT WM_QUIT = 0x000D;
-constexpr UINT WM_SHOWWINDOW = 0x000E;
-constexpr UINT WM_SETFONT = 0x000F;
-constexpr UINT WM_GETFONT = 0x0010;
-constexpr UINT WM_NCCREATE = 0x0011;
-constexpr UINT WM_NCDESTROY = 0x0012;
-constexpr UINT WM_NOTIFY = 0x0013;
-constexpr UINT WM_GETDLGCODE = 0x0014;
-constexpr UINT WM_KEYDOWN = 0x0020;
-constexpr UINT WM_KEYUP = 0x0021;
-constexpr UINT WM_CHAR = 0x0022;
-constexpr UINT WM_SYSKEYDOWN = 0x0023;
-constexpr UINT WM_SYSKEYUP = 0x0024;
-constexpr UINT WM_SYSCHAR = 0x0025;
-constexpr UINT WM_INITDIALOG = 0x0030;
-constexpr UINT WM_COMMAND = 0x0031;
-constexpr UINT WM_SYSCOMMAND = 0x0032;
-constexpr UINT WM_MOUSEMOVE = 0x0040;
-constexpr UINT WM_LBUTTONDOWN = 0x0041;
-constexpr UINT WM_LBUTTONUP = 0x0042;
-constexpr UINT WM_LBUTTONDBLCLK = 0x0043;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_ENABLE = 0x000A;
+constexpr UINT WM_SETTEXT = 0x000C;
+constexpr UINT WM_GETTEXT = 0x000D;
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_SETFONT = 0x0030;
+constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_NCCREATE = 0x0081;
+constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NOTIFY = 0x004E;
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_SYSCHAR = 0x0106;
+constexpr UINT WM_INITDIALOG = 0x0110;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_SYSCOMMAND
@@ -248,7 +260,6 @@ struct CREATESTRUCTA {
     DWORD dwExStyle;
 };
 
-// cbSize is given as 48, the size of the record on the system the program was designed for.
 struct WNDCLASSEXA {
     UINT cbSize;
     UINT style;
@@ -444,6 +455,11 @@ struct LVITEMA {
     int iImage;
     LPARAM lParam;
     int iIndent;
+    int iGroupId;
+    UINT cColumns;
+    UINT* puColumns;
+    int* piColFmt;
+    int iGroup;
 };
 using LPLVITEMA = LVITEMA*;
 
@@ -454,10 +470,15 @@ struct LVCOLUMNA {
     LPSTR pszText;
     int cchTextMax;
     int iSubItem;
+    int iImage;
+    int iOrder;
+    int cxMin;
+    int cxDefault;
+    int cxIdeal;
 };
 using LPLVCOLUMNA = LVCOLUMNA*;
 
-// Notifications. The editor depends on the first four numbers by value.
+// Notifications
 constexpr UINT LVN_FIRST = static_cast<UINT>(-100);
 constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100);
 constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
@@ -513,7 +534,8 @@ constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
-// lStructSize is given as 76, the size of the record without the members later versions added.
+using LPOFNHOOKPROC = UINT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+
 struct OPENFILENAMEA {
     DWORD lStructSize;
     HWND hwndOwner;
@@ -533,10 +555,18 @@ struct OPENFILENAMEA {
     WORD nFileExtension;
     LPCSTR lpstrDefExt;
     LPARAM lCustData;
-    LPVOID lpfnHook;
+    LPOFNHOOKPROC lpfnHook;
     LPCSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
 };
 using LPOPENFILENAMEA = OPENFILENAMEA*;
+
+// The record's size without the members that later versions added: the dialogs accept it on every
+// version of the system.
+constexpr DWORD OPENFILENAME_SIZE_VERSION_400A =
+    offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(OPENFILENAMEA::lpTemplateName);
 
 // ---------------------------------------------------------------------------------------------
 // The program's entry, defined by the program and called by the layer's main().
@@ -544,7 +574,7 @@ extern "C" int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LP
                               int showCommand);
 
 // USER: window classes and windows
-BOOL RegisterClassExA(const WNDCLASSEXA* windowClass);
+ATOM RegisterClassExA(const WNDCLASSEXA* windowClass);
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND window);
@@ -613,3 +643,5 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 void InitCommonControls();
 BOOL GetOpenFileNameA(LPOPENFILENAMEA request);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA request);
+
+#endif

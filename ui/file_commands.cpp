@@ -25,7 +25,7 @@ constexpr char RECIPE_FILE_FILTER[] = "Recipe Files (.txt)\0*.TXT\0";
 
 OPENFILENAMEA RecipeFileDialogRecord() {
     OPENFILENAMEA record{};
-    record.lStructSize = 76;
+    record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     record.lpstrFilter = RECIPE_FILE_FILTER;
     record.nFilterIndex = 1;
     record.lpstrFile = filePath;

@@ -66,7 +66,10 @@ LRESULT SupplyCellText(HWND window, UINT message, LPARAM notification) {
     return 0;
 }
 
-LRESULT OnItemChanging(LPARAM notification) {
+// The selection mark moves between LVN_ITEMCHANGING and LVN_ITEMCHANGED, so the commands are
+// refreshed on both: the first keeps them current while a change is asked for, the second once the
+// new row holds the mark.
+LRESULT OnSelectionChange(LPARAM notification) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(notification);
     if ((change->uNewState & LVIS_SELECTED) != 0) {
         UpdateCaptionAndCommands();
@@ -99,7 +102,8 @@ LRESULT HandleListNotify(HWND window, UINT message, WPARAM controlId, LPARAM not
         case LVN_COLUMNCLICK:
             return OnColumnClick(notification);
         case LVN_ITEMCHANGING:
-            return OnItemChanging(notification);
+        case LVN_ITEMCHANGED:
+            return OnSelectionChange(notification);
         default:
             return DefWindowProcA(window, message, RECIPE_LIST_ID, notification);
     }

@@ -32,7 +32,7 @@ int RunMessageLoop(HACCEL accelerators) {
 
 void RegisterMainWindowClass(HINSTANCE instance) {
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = 48;
+    windowClass.cbSize = sizeof(WNDCLASSEXA);
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = MainWndProc;
     windowClass.hInstance = instance;

@@ -111,7 +111,11 @@ bool FillRecord(OPENFILENAMEA& request, const fs::path& path) {
 }
 
 BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
-    if (!request || !request->lpstrFile || request->nMaxFile == 0) {
+    // The system takes the record in its full size or without the members later versions added.
+    if (!request ||
+        (request->lStructSize != sizeof(OPENFILENAMEA) &&
+         request->lStructSize != OPENFILENAME_SIZE_VERSION_400A) ||
+        !request->lpstrFile || request->nMaxFile == 0) {
         return FALSE;
     }
     FileDialogRequest dialog;

@@ -47,11 +47,11 @@ void RegisterBuiltinClass(const char* className, WNDPROC procedure) {
 
 using namespace platform::core;
 
-BOOL RegisterClassExA(const WNDCLASSEXA* request) {
-    if (!request || !request->lpfnWndProc || !request->lpszClassName ||
-        IS_INTRESOURCE(request->lpszClassName) || request->lpszClassName[0] == '\0' ||
-        FindWindowClass(request->lpszClassName)) {
-        return FALSE;
+ATOM RegisterClassExA(const WNDCLASSEXA* request) {
+    if (!request || request->cbSize != sizeof(WNDCLASSEXA) || !request->lpfnWndProc ||
+        !request->lpszClassName || IS_INTRESOURCE(request->lpszClassName) ||
+        request->lpszClassName[0] == '\0' || FindWindowClass(request->lpszClassName)) {
+        return 0;
     }
     WindowClass windowClass;
     windowClass.name = request->lpszClassName;
@@ -64,5 +64,6 @@ BOOL RegisterClassExA(const WNDCLASSEXA* request) {
     windowClass.background = request->hbrBackground;
     windowClass.menuId = request->lpszMenuName ? ResourceNumber(request->lpszMenuName) : 0;
     State().classes.push_back(std::move(windowClass));
-    return TRUE;
+    // Class atoms are numbered from 0xC000, as the system numbers the atoms it hands out for names.
+    return static_cast<ATOM>(0xC000 + State().classes.size());
 }

@@ -28,7 +28,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "existing.txt") << "x";
-        record.lStructSize = 76;
+        record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
         record.lpstrFilter = FILTER;
         record.nFilterIndex = 1;
         record.lpstrFile = path;
@@ -68,6 +68,21 @@ TEST_F(FileDialogTest, ChosenNameFillsTheFullPathAndTheTitle) {
         EXPECT_EQ(std::string(path + record.nFileOffset), typed.expectedName);
     }
     EXPECT_TRUE(driver.messageBoxes.empty());
+}
+
+// The short size of the record and the full one are taken; any other, such as the 32-bit 76, fails
+// before the user is asked.
+TEST_F(FileDialogTest, RecordSizeIsTheShortOrTheFullOne) {
+    for (DWORD size :
+         {static_cast<DWORD>(OPENFILENAME_SIZE_VERSION_400A), static_cast<DWORD>(sizeof record)}) {
+        record.lStructSize = size;
+        driver.fileAnswers.push_back((folder / "existing.txt").string());
+        EXPECT_TRUE(GetOpenFileNameA(&record)) << size;
+    }
+    record.lStructSize = 76;
+    driver.fileAnswers.push_back((folder / "existing.txt").string());
+    EXPECT_FALSE(GetOpenFileNameA(&record));
+    EXPECT_EQ(driver.fileRequests.size(), 2u);
 }
 
 TEST_F(FileDialogTest, DriverIsGivenTheInitialNameAndTheChosenFilter) {

@@ -33,7 +33,7 @@ INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 void OpenFile() {
     char path[512] = {};
     OPENFILENAMEA record{};
-    record.lStructSize = 76;
+    record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     record.lpstrFilter = "Recipe Files (.txt)\0*.TXT\0";
     record.nFilterIndex = 1;
     record.lpstrFile = path;
@@ -77,7 +77,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 int SmallProgram(HINSTANCE instance) {
     programInstance = instance;
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = 48;
+    windowClass.cbSize = sizeof(WNDCLASSEXA);
     windowClass.lpfnWndProc = MainProc;
     windowClass.hInstance = instance;
     windowClass.lpszMenuName = MAKEINTRESOURCEA(MENU_MAIN);

@@ -157,7 +157,7 @@ protected:
         PlatformTest::SetUp();
         parent = &record;
         WNDCLASSEXA windowClass{};
-        windowClass.cbSize = 48;
+        windowClass.cbSize = sizeof(WNDCLASSEXA);
         windowClass.lpfnWndProc = ParentProc;
         windowClass.lpszClassName = "ListParent";
         ASSERT_TRUE(RegisterClassExA(&windowClass));
@@ -266,15 +266,16 @@ protected:
     HWND list = nullptr;
 };
 
-TEST_F(ListViewTest, SelectingNotifiesBeforeAndAfterWithTheMarkOnTheNewItem) {
+// The mark moves to a newly selected item after LVN_ITEMCHANGING and before LVN_ITEMCHANGED.
+TEST_F(ListViewTest, SelectingNotifiesBeforeAndAfterTheMarkMoves) {
     AddItems(3);
     Click(1);
     Click(2);
-    ExpectEvents({{LVN_ITEMCHANGING, 1, SELECTED_AND_FOCUSED, 1},
+    ExpectEvents({{LVN_ITEMCHANGING, 1, SELECTED_AND_FOCUSED, -1},
                   {LVN_ITEMCHANGED, 1, SELECTED_AND_FOCUSED, 1},
                   {LVN_ITEMCHANGING, 1, 0, 1},
                   {LVN_ITEMCHANGED, 1, 0, 1},
-                  {LVN_ITEMCHANGING, 2, SELECTED_AND_FOCUSED, 2},
+                  {LVN_ITEMCHANGING, 2, SELECTED_AND_FOCUSED, 1},
                   {LVN_ITEMCHANGED, 2, SELECTED_AND_FOCUSED, 2}});
     EXPECT_EQ(Selected(), 2);
     EXPECT_EQ(listview::FocusedItem(list), 2);
@@ -282,7 +283,7 @@ TEST_F(ListViewTest, SelectingNotifiesBeforeAndAfterWithTheMarkOnTheNewItem) {
     EXPECT_FALSE(listview::IsSelected(list, 1));
 }
 
-TEST_F(ListViewTest, ARefusedSelectionLeavesTheItemAndGivesTheMarkBack) {
+TEST_F(ListViewTest, ARefusedSelectionLeavesTheItemAndTheMark) {
     AddItems(3);
     Click(0);
     record.refuseSelecting = 2;
@@ -290,7 +291,7 @@ TEST_F(ListViewTest, ARefusedSelectionLeavesTheItemAndGivesTheMarkBack) {
     Click(2);
     ExpectEvents({{LVN_ITEMCHANGING, 0, 0, 0},
                   {LVN_ITEMCHANGED, 0, 0, 0},
-                  {LVN_ITEMCHANGING, 2, SELECTED_AND_FOCUSED, 2}});
+                  {LVN_ITEMCHANGING, 2, SELECTED_AND_FOCUSED, 0}});
     EXPECT_EQ(Selected(), -1);
     EXPECT_EQ(Mark(), 0);
 }

@@ -121,7 +121,7 @@ void PlatformTest::SetUp() {
     MessageLog().clear();
     Names().clear();
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = 48;
+    windowClass.cbSize = sizeof(WNDCLASSEXA);
     windowClass.lpfnWndProc = LoggedProc;
     windowClass.lpszClassName = "Logged";
     windowClass.lpszMenuName = MAKEINTRESOURCEA(MENU_MAIN);

@@ -31,6 +31,19 @@ TEST_F(WindowTest, CreationFailsForAnUnknownClassOrAChildWithoutParent) {
               nullptr);
 }
 
+// A record sized for another target, such as the 32-bit size 48, is refused as the system refuses it.
+TEST_F(WindowTest, ClassRegistrationWantsTheRecordsOwnSize) {
+    WNDCLASSEXA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpszClassName = "Sized";
+    for (UINT size : {0u, 48u, static_cast<UINT>(sizeof(WNDCLASSEXA)) + 4}) {
+        windowClass.cbSize = size;
+        EXPECT_EQ(RegisterClassExA(&windowClass), 0) << size;
+    }
+    windowClass.cbSize = sizeof(WNDCLASSEXA);
+    EXPECT_NE(RegisterClassExA(&windowClass), 0);
+}
+
 TEST_F(WindowTest, DestroyTellsParentBeforeChildrenAndFreesChildrenFirst) {
     HWND main = CreateTopLevel("main");
     HWND child = CreateChild(main, "child", 5);

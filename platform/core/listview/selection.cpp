@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// Selection changes. An item about to become selected holds the selection mark already when
-// LVN_ITEMCHANGING names it, so a parent that reads the mark from its notification handler (to
-// refresh its commands) sees the new selection; a refused change gives the mark back.
+// Selection changes, in the system list view's order: LVN_ITEMCHANGING names the change while the
+// item and the selection mark still hold their old states, and a newly selected item takes the mark
+// with its new state, before LVN_ITEMCHANGED. A parent that reads the mark while the change is
+// asked for still sees the old selection.
 
 #include "platform/core/listview/selection.h"
 
@@ -45,18 +46,16 @@ bool ChangeOneItem(HWND list, int item, UINT bits, UINT mask) {
     }
     const LPARAM data = state->items[static_cast<std::size_t>(item)].data;
     const unsigned generation = state->generation;
-    const int previousMark = state->mark;
-    if ((newState & LVIS_SELECTED) && !(oldState & LVIS_SELECTED)) {
-        state->mark = item;
-    }
     const bool allowed = AllowItemChange(list, item, data, oldState, newState);
     state = ControlOf<ListViewState>(list);
     if (!state || state->generation != generation) {
         return false;
     }
     if (!allowed) {
-        state->mark = previousMark;
         return false;
+    }
+    if ((newState & LVIS_SELECTED) && !(oldState & LVIS_SELECTED)) {
+        state->mark = item;
     }
     Apply(*state, item, newState, mask);
     Changed(list, Change::ListSelection);
