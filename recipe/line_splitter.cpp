@@ -118,8 +118,11 @@ SplitStatus LineSplitter::Next(LinePiece& piece) {
 }
 
 std::int64_t LineSplitter::CountLinesAfterEndMark() {
-    if (!EndedAtEndMark() || linesAfterEndMark >= 0) {
-        return std::max<std::int64_t>(linesAfterEndMark, 0);
+    if (!EndedAtEndMark()) {
+        return 0;
+    }
+    if (linesAfterEndMark >= 0) {
+        return linesAfterEndMark;
     }
     std::int64_t lineEnds = 0;
     bool anyByte = false;
