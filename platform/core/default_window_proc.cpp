@@ -60,6 +60,17 @@ void CloseTopLevelWindow(Window& window) {
     }
 }
 
+// The system ends the process once the session ends; here the program's loop ends instead, and
+// nothing else happens to its windows.
+LRESULT EndSession(HWND handle, bool mayAsk) {
+    const bool ending = platform::QueryEndSession(handle, mayAsk);
+    platform::TellSessionEnds(handle, ending);
+    if (ending) {
+        PostQuitMessage(0);
+    }
+    return 0;
+}
+
 LRESULT Resize(Window& window, WPARAM width, LPARAM height) {
     MoveWindow(window.handle, window.rect.left, window.rect.top, static_cast<int>(width),
                static_cast<int>(height), TRUE);
@@ -106,6 +117,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WMP_CLOSE:
             return SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        case WMP_ENDSESSION:
+            return EndSession(handle, wParam != 0);
         case WMP_CHOOSEMENU:
             return ChooseMenuItem(*window, wParam);
         case WMP_FOCUS:

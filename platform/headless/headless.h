@@ -33,6 +33,9 @@ public:
     void ClickButton(int controlId);  // in the active dialog
     void CloseActiveWindow();         // the close box of the active dialog, or of the main window
     void Resize(int clientWidth, int clientHeight);  // the main window's frame dragged to this size
+    // The desktop logs out or shuts down; mayAsk false when it allows no question. When the session
+    // ends, so does the program.
+    void EndDesktopSession(bool mayAsk);
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
     // the label selected, so typed text replaces it. While it is open on the focused list it takes

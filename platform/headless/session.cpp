@@ -165,6 +165,10 @@ void Session::Resize(int clientWidth, int clientHeight) {
               [&] { platform::input::Resize(CurrentRun().MainWindow(), clientWidth, clientHeight); });
 }
 
+void Session::EndDesktopSession(bool mayAsk) {
+    GiveInput("EndDesktopSession", [&] { platform::input::EndSession(CurrentRun().MainWindow(), mayAsk); });
+}
+
 bool Session::LabelEditOpen() const {
     return platform::core::listview::LabelEdit(MainList()).editing;
 }

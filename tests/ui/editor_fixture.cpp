@@ -25,9 +25,10 @@ std::string RecipeFileText(const std::vector<Recipe>& recipes) {
     return text;
 }
 
-int EditorTest::Run(const std::function<void(headless::Session&)>& script) {
+int EditorTest::Run(const std::function<void(headless::Session&)>& script,
+                    const std::vector<std::string>& arguments) {
     ResetProgramState();
-    return headless::RunProgram(script);
+    return headless::RunProgram(script, arguments);
 }
 
 void EditorTest::SetUp() {

@@ -39,8 +39,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the program as a fresh process would start, with the script as its user.
-    static int Run(const std::function<void(headless::Session&)>& script);
+    // Runs the program as a fresh process would start, with the script as its user and the
+    // arguments after the program's name on its command line.
+    static int Run(const std::function<void(headless::Session&)>& script,
+                   const std::vector<std::string>& arguments = {});
 
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
