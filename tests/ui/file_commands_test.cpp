@@ -105,7 +105,7 @@ TEST_F(FileCommandsTest, OpenedFileIsUnchangedAndNoUndoBringsAnotherFilesRowsUnd
         session.AnswerFileDialog(second);
         EXPECT_EQ(session.Caption(), "Quillax - [salt.txt]");
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
-        session.PressKey('Z', ModCtrl);
+        session.ChooseMenuItem(IDM_UNDO);
         EXPECT_EQ(session.ListCells(), salt);
         // So Save writes this file's own rows back.
         session.PressKey('S', ModCtrl);
