@@ -52,6 +52,9 @@ protected:
     static void Open(headless::Session& session, const std::string& path);
     static void SaveAs(headless::Session& session, const std::string& path);
 
+    // From here on no file can be created, so every save fails as on a folder without write access.
+    static void RefuseNewFiles();
+
     // The texts of one column, top to bottom.
     static std::vector<std::string> Column(const headless::Session& session, int column);
 

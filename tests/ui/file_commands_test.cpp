@@ -3,10 +3,8 @@
 // New, Open, Save and Save As, seen from the caption, the list, the message boxes and the bytes of
 // the saved files.
 
-#include <cerrno>
 #include <filesystem>
 
-#include "recipe/file_calls.h"
 #include "recipe/recipe_limits.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
@@ -207,15 +205,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
     Run([&](Session& session) {
         Open(session, path);
         session.PressKey(VK_INSERT);
-        // From here on no file can be created.
-        fileCalls.open = [](const char*, int, mode_t) {
-            errno = EACCES;
-            return -1;
-        };
-        fileCalls.makeTemporary = [](char*) {
-            errno = EACCES;
-            return -1;
-        };
+        RefuseNewFiles();
         SaveAs(session, taken);
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");

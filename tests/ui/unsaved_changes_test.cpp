@@ -3,10 +3,8 @@
 // The question about unsaved changes: when closing, opening another file and the desktop's
 // session end ask it, and what each answer does to the program and to the file on disk.
 
-#include <cerrno>
 #include <functional>
 
-#include "recipe/file_calls.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 
@@ -128,14 +126,7 @@ TEST_F(UnsavedChangesTest, YesWithoutAFileNameSavesAsAndClosesOnlyOnceTheFileIsW
 TEST_F(UnsavedChangesTest, YesWhoseSaveFailsKeepsTheProgramRunningWithItsChanges) {
     Run([&](Session& session) {
         OpenAndChange(session);
-        fileCalls.open = [](const char*, int, mode_t) {
-            errno = EACCES;
-            return -1;
-        };
-        fileCalls.makeTemporary = [](char*) {
-            errno = EACCES;
-            return -1;
-        };
+        RefuseNewFiles();
         session.CloseActiveWindow();
         session.AnswerMessageBox(IDYES);
         ASSERT_TRUE(session.MessageBoxShown());
