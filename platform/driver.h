@@ -104,6 +104,16 @@ void ClickListItem(HWND list, int item, int clickCount);
 void ClickListHeading(HWND list, int column);
 void EndLabelEdit(HWND list, const char* text);  // null when the user cancelled
 void Resize(HWND window, int clientWidth, int clientHeight);
+// The desktop's session ends (log-out or shut-down): the top-level window is asked, told the
+// outcome, and when the session ends the program's loop ends as the process would. mayAsk is
+// false when the desktop allows no question.
+void EndSession(HWND window, bool mayAsk);
 }  // namespace input
+
+// The same two steps for a driver that must answer the desktop before its handler returns: asks
+// the top-level window whether the session may end (WM_QUERYENDSESSION; true when it may), and
+// tells it the outcome (WM_ENDSESSION). Both run the program's procedure at once.
+bool QueryEndSession(HWND window, bool mayAsk);
+void TellSessionEnds(HWND window, bool ending);
 
 }  // namespace platform

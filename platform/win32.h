@@ -137,7 +137,9 @@ constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUERYENDSESSION = 0x0011;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
@@ -162,6 +164,9 @@ constexpr UINT WM_USER = 0x0400;
 
 // WM_SYSCOMMAND
 constexpr WPARAM SC_CLOSE = 0xF060;
+
+// WM_QUERYENDSESSION and WM_ENDSESSION: lParam
+constexpr LPARAM ENDSESSION_CRITICAL = 0x40000000;
 
 // ---------------------------------------------------------------------------------------------
 // Window classes and styles
@@ -326,6 +331,7 @@ constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F2 = 0x71;
+constexpr UINT VK_F4 = 0x73;
 constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_OEM_2 = 0xBF;  // the key that types "/" and "?" on a US layout
 
@@ -333,8 +339,16 @@ constexpr UINT VK_OEM_2 = 0xBF;  // the key that types "/" and "?" on a US layou
 // Dialogs and message boxes
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
+constexpr UINT MB_DEFMASK = 0x0F00;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 

@@ -23,8 +23,9 @@ void ShowAbout() {
     RunDialog(IDD_ABOUT, AboutDlgProc);
 }
 
+// Exit closes the window as its close box does, question included.
 void Exit() {
-    DestroyWindow(mainWindow);
+    SendMessageA(mainWindow, WM_CLOSE, 0, 0);
 }
 
 void Save() {

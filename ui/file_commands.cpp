@@ -6,6 +6,7 @@
 #include "ui/file_commands.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/win32.h"
@@ -17,6 +18,7 @@
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
 #include "ui/shell.h"
+#include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
 
 namespace {
@@ -47,6 +49,28 @@ void ShowSkippedLinesNotice(std::int64_t skippedLines) {
     MessageBoxA(mainWindow, text.c_str(), title, MB_OK | MB_ICONINFORMATION);
 }
 
+// Reads the file that filePath names. Only a file read to its end replaces the table; on a failure
+// the table, the list, the changed flag and Undo stay as they were, and the document has no file
+// name, so no later Save can write the table over the file that was not read.
+bool LoadChosenFile() {
+    std::int64_t skippedLines = 0;
+    if (!LoadRecipeFile(filePath, &skippedLines)) {
+        filePath[0] = '\0';
+        fileTitle[0] = '\0';
+        ShowUserMessage("Failed to open recipe file");
+        return false;
+    }
+    // The rows on screen are the file's now: the table has no unsaved change, and no Undo may put
+    // another file's rows under this file's name.
+    isDirty = 0;
+    undoAvailable = 0;
+    FillRecipeList();
+    if (skippedLines > 0) {
+        ShowSkippedLinesNotice(skippedLines);
+    }
+    return true;
+}
+
 }  // namespace
 
 void NewRecipeTable() {
@@ -57,6 +81,9 @@ void NewRecipeTable() {
 }
 
 bool OpenRecipeFile() {
+    if (!SaveChangesIfWanted()) {
+        return false;
+    }
     filePath[0] = '\0';
     fileTitle[0] = '\0';
     OPENFILENAMEA record = RecipeFileDialogRecord();
@@ -64,18 +91,24 @@ bool OpenRecipeFile() {
         ShowUserMessage("GetOpenFileName failed!");
         return false;
     }
-    std::int64_t skippedLines = 0;
-    const bool loaded = LoadRecipeFile(filePath, &skippedLines);
-    // A failed read leaves the table as it was; the list is rebuilt from it all the same.
-    FillRecipeList();
-    if (!loaded) {
+    return LoadChosenFile();
+}
+
+bool OpenRecipeFileNamed(const char* path) {
+    const std::size_t length = std::strlen(path);
+    if (length >= sizeof filePath) {
         ShowUserMessage("Failed to open recipe file");
         return false;
     }
-    if (skippedLines > 0) {
-        ShowSkippedLinesNotice(skippedLines);
+    std::memcpy(filePath, path, length + 1);
+    const char* name = filePath;
+    for (const char* at = filePath; *at != '\0'; ++at) {
+        if (*at == '/' || *at == '\\') {
+            name = at + 1;
+        }
     }
-    return true;
+    std::memmove(fileTitle, name, std::strlen(name) + 1);
+    return LoadChosenFile();
 }
 
 bool SaveRecipeFileAs() {

@@ -7,8 +7,13 @@
 // Empties the table (Undo can bring it back); keeps the file name and the changed flag.
 void NewRecipeTable();
 
-// True when a file was read and its rows put into the list.
+// Asks about unsaved changes first, then runs the Open dialog and reads the chosen file. True when
+// a file was read and its rows put into the list.
 bool OpenRecipeFile();
+
+// Reads the named file as Open reads the one chosen in its dialog, without a question: the way a
+// file named on the command line is opened.
+bool OpenRecipeFileNamed(const char* path);
 
 // True when the file was written under the name chosen in the dialog.
 bool SaveRecipeFileAs();

@@ -6,6 +6,7 @@
 #include "ui/list_notify.h"
 #include "ui/recipe_list.h"
 #include "ui/shell.h"
+#include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
 
 namespace {
@@ -38,6 +39,23 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
 
+// The close box, the system menu's Close, Alt+F4 and Exit all arrive here.
+LRESULT OnClose(HWND window) {
+    if (SaveChangesIfWanted()) {
+        DestroyWindow(window);
+    }
+    return 0;
+}
+
+// The desktop's session is about to end: TRUE lets it end. When the desktop forces the end, no
+// question can be answered, so nothing is asked and nothing is written.
+LRESULT OnQueryEndSession(LPARAM reasons) {
+    if ((reasons & ENDSESSION_CRITICAL) != 0) {
+        return TRUE;
+    }
+    return SaveChangesIfWanted() ? TRUE : FALSE;
+}
+
 LRESULT OnDestroy() {
     PostQuitMessage(0);
     return 0;
@@ -57,6 +75,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return HandleListNotify(window, message, wParam, lParam);
         case WM_COMMAND:
             return OnCommand(window, wParam, lParam);
+        case WM_CLOSE:
+            return OnClose(window);
+        case WM_QUERYENDSESSION:
+            return OnQueryEndSession(lParam);
         case WM_DESTROY:
             return OnDestroy();
         default:

@@ -87,6 +87,14 @@ void FillRecipeList() {
     }
 }
 
+void SelectListItem(int listPosition) {
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(recipeList, LVM_SETITEMSTATE, static_cast<WPARAM>(listPosition),
+                 reinterpret_cast<LPARAM>(&state));
+}
+
 void RedrawRecipeList() {
     RedrawWindow(recipeList, nullptr, nullptr, RDW_INVALIDATE);
 }

@@ -22,5 +22,8 @@ void FillRecipeList();
 // Inserts the item that shows table row rowIndex at a list position; false when the list refused it.
 bool InsertRowItem(int listPosition, int rowIndex);
 
+// Selects the item at the position, and only that one; it takes the selection mark and the focus.
+void SelectListItem(int listPosition);
+
 // Makes the whole list repaint from the table when it next paints.
 void RedrawRecipeList();

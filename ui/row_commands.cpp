@@ -8,6 +8,7 @@
 #include "recipe/undo_snapshot.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
+#include "ui/selected_row.h"
 #include "ui/user_message.h"
 
 void InsertRowCommand() {
@@ -22,9 +23,13 @@ void InsertRowCommand() {
     RedrawRecipeList();
 }
 
+// With nothing selected nothing changes, so no snapshot replaces the one held: a second Delete
+// right after a deletion leaves that deletion undoable.
 void DeleteRowCommand() {
-    TakeUndoSnapshot();
-    DeleteSelectedRow();
+    if (FindSelectedRow().rowIndex != -1) {
+        TakeUndoSnapshot();
+        DeleteSelectedRow();
+    }
     UpdateCaptionAndCommands();
     RedrawRecipeList();
 }

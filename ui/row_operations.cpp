@@ -43,6 +43,12 @@ void InsertDefaultRow() {
     rowCount += 1;
     ReindexRecipes();
     RepointListItems();
+    // The list shows table order now, so the row that was selected, one place later in the table
+    // than before, is found at its own table position; after a sort that is not where the
+    // highlight has moved to.
+    if (selected.rowIndex != -1) {
+        SelectListItem(selected.rowIndex + 1);
+    }
     isDirty = 1;
 }
 

@@ -19,11 +19,11 @@ char heldReport[REPORT_TEXT_BYTES];
 }  // namespace
 
 void ShowUserMessage(const char* text) {
+    MessageBoxA(nullptr, text, nullptr, MB_OK);
     // While the main window is still being created there is nothing to bring up to date.
     if (mainWindow != nullptr) {
         UpdateCaptionAndCommands();
     }
-    MessageBoxA(nullptr, text, nullptr, MB_OK);
 }
 
 void HoldReport(const char* text) {

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The one way the editor tells the user of a failure or a refusal. The main window stays enabled
-// behind a message box, so a box is shown only once the table, the list, the caption and the
-// command states agree.
+// The one way the editor tells the user of a failure or a refusal.
 
-// Brings the caption and the command states up to date, then shows the text in a box with no
-// owner, no caption and an OK button; returns once the user has closed it.
+// Shows the text in a box with no owner, no caption and an OK button; once the user has closed
+// it, brings the caption and the command states up to date.
 void ShowUserMessage(const char* text);
 
 // The recipe data's report hook. A report arrives in the middle of a command, before the list has

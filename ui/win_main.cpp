@@ -2,10 +2,13 @@
 
 // Start-up, the main window class and the one message loop.
 
+#include <cstring>
+
 #include "recipe/hooks.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
+#include "ui/file_commands.h"
 #include "ui/recipe_list.h"
 #include "ui/shell.h"
 #include "ui/user_message.h"
@@ -26,6 +29,22 @@ int RunMessageLoop(HACCEL accelerators) {
         }
     }
     return static_cast<int>(message.wParam);
+}
+
+// A file named on the command line is opened as Open opens the one chosen in its dialog. The
+// desktop may quote a name that holds blanks; the quotes are not part of it.
+void OpenCommandLineFile(LPSTR commandLine) {
+    std::size_t length = commandLine != nullptr ? std::strlen(commandLine) : 0;
+    if (length == 0) {
+        return;
+    }
+    if (length >= 2 && commandLine[0] == '"' && commandLine[length - 1] == '"') {
+        commandLine[length - 1] = '\0';
+        ++commandLine;
+    }
+    OpenRecipeFileNamed(commandLine);
+    UpdateCaptionAndCommands();
+    ShowHeldReport();
 }
 
 }  // namespace
@@ -64,7 +83,7 @@ void RunDialog(int dialogId, DLGPROC procedure) {
     DialogBoxParamA(appInstance, MAKEINTRESOURCEA(dialogId), mainWindow, procedure, 0);
 }
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     InstallListRebuildHook(FillRecipeList);
     InstallReportHook(HoldReport);
     LoadStringA(instance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
@@ -75,5 +94,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_MAIN));
     UpdateCaptionAndCommands();
+    OpenCommandLineFile(commandLine);
     return RunMessageLoop(accelerators);
 }

@@ -53,6 +53,24 @@ LRESULT ChooseMenuItem(const Window& window, WPARAM command) {
     return 0;
 }
 
+// Alt+F4 closes the top-level window that holds the focused one, the same way as its close box.
+void CloseTopLevelWindow(Window& window) {
+    if (Window* topLevel = TopLevelOf(&window)) {
+        PostMessageA(topLevel->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}
+
+// The system ends the process once the session ends; here the program's loop ends instead, and
+// nothing else happens to its windows.
+LRESULT EndSession(HWND handle, bool mayAsk) {
+    const bool ending = platform::QueryEndSession(handle, mayAsk);
+    platform::TellSessionEnds(handle, ending);
+    if (ending) {
+        PostQuitMessage(0);
+    }
+    return 0;
+}
+
 LRESULT Resize(Window& window, WPARAM width, LPARAM height) {
     MoveWindow(window.handle, window.rect.left, window.rect.top, static_cast<int>(width),
                static_cast<int>(height), TRUE);
@@ -92,8 +110,15 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CLOSE:
             DestroyWindow(handle);
             return 0;
+        case WM_QUERYENDSESSION:
+            // The session may end: nothing here stands in its way.
+            return TRUE;
+        case WM_ENDSESSION:
+            return 0;
         case WMP_CLOSE:
             return SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        case WMP_ENDSESSION:
+            return EndSession(handle, wParam != 0);
         case WMP_CHOOSEMENU:
             return ChooseMenuItem(*window, wParam);
         case WMP_FOCUS:
@@ -101,8 +126,14 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WMP_RESIZE:
             return Resize(*window, wParam, lParam);
-        case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
+            if (wParam == VK_F4) {
+                CloseTopLevelWindow(*window);
+                return 0;
+            }
+            platform::CurrentDriver().DefaultKey(handle, message, wParam);
+            return 0;
+        case WM_KEYDOWN:
         case WM_CHAR:
         case WM_SYSCHAR:
             platform::CurrentDriver().DefaultKey(handle, message, wParam);

@@ -74,6 +74,10 @@ void EndLabelEdit(HWND list, const char* text) {
     PostWithText(list, WMP_ENDLABELEDIT, 0, text);
 }
 
+void EndSession(HWND window, bool mayAsk) {
+    PostInput(window, WMP_ENDSESSION, mayAsk ? 1 : 0, 0, ModNone);
+}
+
 void Resize(HWND window, int clientWidth, int clientHeight) {
     PostInput(window, WMP_RESIZE, static_cast<WPARAM>(clientWidth), clientHeight, ModNone);
 }

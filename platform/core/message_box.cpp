@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 
 // MessageBoxA, shown by the driver. A box with an owner disables the owner while it is shown; a
-// box without one leaves every window as it is.
+// box without one leaves every window as it is. The answer is always one of the box's buttons.
 //
-// Not done yet: buttons other than OK, icons, default-button and modality flags.
+// Not done yet: icons and modality flags.
+
+#include "platform/core/message_box.h"
 
 #include "platform/core/window_table.h"
 
@@ -12,6 +14,21 @@ using namespace platform::core;
 namespace {
 constexpr const char* DEFAULT_TITLE = "Error";
 }
+
+namespace platform::core {
+
+bool MessageBoxHasButton(UINT type, int button) {
+    if ((type & MB_TYPEMASK) == MB_YESNOCANCEL) {
+        return button == IDYES || button == IDNO || button == IDCANCEL;
+    }
+    return button == IDOK;
+}
+
+int MessageBoxCloseAnswer(UINT type) {
+    return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDCANCEL : IDOK;
+}
+
+}  // namespace platform::core
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     HWND topLevel = ToHandle(TopLevelOf(FromHandle(owner)));
@@ -24,5 +41,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (disableOwner) {
         EnableWindow(topLevel, TRUE);
     }
-    return answer;
+    // A driver that cannot show the box's buttons is taken as a box closed unanswered, which
+    // never chooses anything the user did not.
+    return MessageBoxHasButton(type, answer) ? answer : MessageBoxCloseAnswer(type);
 }

@@ -33,6 +33,9 @@ public:
     void ClickButton(int controlId);  // in the active dialog
     void CloseActiveWindow();         // the close box of the active dialog, or of the main window
     void Resize(int clientWidth, int clientHeight);  // the main window's frame dragged to this size
+    // The desktop logs out or shuts down; mayAsk false when it allows no question. When the session
+    // ends, so does the program.
+    void EndDesktopSession(bool mayAsk);
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
     // the label selected, so typed text replaces it. While it is open on the focused list it takes
@@ -46,8 +49,10 @@ public:
     bool MessageBoxShown() const;
     std::string MessageBoxText() const;
     std::string MessageBoxTitle() const;
+    UINT MessageBoxType() const;                     // MB_OK, MB_YESNOCANCEL, with the default button
     std::vector<std::string> MessageBoxLog() const;  // the text of every message box shown so far
-    void DismissMessageBox();
+    void DismissMessageBox();                        // its close button, or Esc
+    void AnswerMessageBox(int button);               // IDOK, IDYES, IDNO or IDCANCEL; one the box shows
     bool FileDialogShown() const;
     bool FileDialogIsSave() const;
     std::string FileDialogInitialName() const;
@@ -57,6 +62,7 @@ public:
     // What the user sees.
     std::string Caption() const;  // the main window's
     bool MenuItemGrayed(UINT command) const;
+    bool MainWindowEnabled() const;  // false while a box or dialog that it owns is shown
     std::vector<std::vector<std::string>> ListCells() const;  // every item's cells, in display order
     int ListSelectionMark() const;
     bool DialogOpen() const;
@@ -70,8 +76,10 @@ public:
 };
 
 // Runs the program's WinMain with the headless driver and the given script; returns the exit code.
-// When the script returns while the program still runs, its main window is closed.
-int RunProgram(const std::function<void(Session&)>& script);
+// When the script returns while the program still runs, no more input comes, so GetMessageA
+// answers WM_QUIT and the program ends as a process that is stopped would: nothing is asked and
+// nothing is saved. The arguments are the command line's, after the program's name.
+int RunProgram(const std::function<void(Session&)>& script, const std::vector<std::string>& arguments = {});
 
 // Fixed metrics: every character is this many pixels wide in every font. The C library's
 // <climits> may define CHAR_WIDTH (bits in a char) as a macro; it is included above and the macro

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/core/message_box.h"
 #include "platform/core/window.h"
 #include "platform/headless/headless.h"
 
@@ -51,16 +52,18 @@ SIZE HeadlessDriver::AverageCharSize(const platform::FontSpec&) {
     return SIZE{CHAR_WIDTH, LINE_HEIGHT};
 }
 
-int HeadlessDriver::MessageBox(const char* text, const char* caption, UINT) {
+int HeadlessDriver::MessageBox(const char* text, const char* caption, UINT type) {
     boxLog.push_back(text);
     if (scriptEnded) {
         failures.push_back(std::string("a message box was shown after the script ended: \"") + text + "\"");
-        return IDOK;
+        return platform::core::MessageBoxCloseAnswer(type);
     }
     boxText = text;
     boxTitle = caption;
+    boxType = type;
+    boxAnswer = platform::core::MessageBoxCloseAnswer(type);
     HandToScript(Waiting::MessageBox);
-    return IDOK;
+    return boxAnswer;
 }
 
 std::optional<std::string> HeadlessDriver::FileDialog(const platform::FileDialogRequest& request) {
@@ -134,9 +137,6 @@ void HeadlessDriver::EndScript() {
             failures.push_back("the script ended while a file dialog was open");
             break;
         default:
-            if (mainWindow && IsWindow(mainWindow)) {
-                platform::input::CloseWindow(mainWindow);
-            }
             break;
     }
     scriptEnded = true;

@@ -31,13 +31,15 @@ public:
     // The script's side of the baton.
     void WaitForProgram();  // until the program waits or has ended; aborts after a time limit
     void GiveTurn();        // lets the program run on, then waits for it again
-    void EndScript();       // closes the main window and lets the program run to its end
+    void EndScript();       // gives no more input, so the program's loops end, and lets it run out
 
     Waiting WaitingFor() const { return waiting; }
     bool HasEnded() const { return programEnded; }
     HWND MainWindow() const { return mainWindow; }
     const std::string& MessageBoxText() const { return boxText; }
     const std::string& MessageBoxTitle() const { return boxTitle; }
+    UINT MessageBoxType() const { return boxType; }
+    void SetMessageBoxAnswer(int answer) { boxAnswer = answer; }
     const std::vector<std::string>& MessageBoxLog() const { return boxLog; }
     const platform::FileDialogRequest& FileDialogRequest() const { return fileRequest; }
     void SetFileDialogAnswer(std::optional<std::string> answer) { fileAnswer = std::move(answer); }
@@ -57,6 +59,8 @@ private:
     HWND mainWindow = nullptr;
     std::string boxText;
     std::string boxTitle;
+    UINT boxType = MB_OK;
+    int boxAnswer = IDOK;
     std::vector<std::string> boxLog;  // every message box text, in order
     platform::FileDialogRequest fileRequest;
     std::optional<std::string> fileAnswer;

@@ -24,16 +24,21 @@ std::string Describe(const std::vector<std::string>& failures) {
 
 }  // namespace
 
-int RunProgram(const std::function<void(Session&)>& script) {
+int RunProgram(const std::function<void(Session&)>& script, const std::vector<std::string>& arguments) {
     HeadlessDriver driver;
     platform::InstallDriver(&driver);
     SetCurrentRun(&driver);
 
     int exitCode = 0;
-    std::thread program([&driver, &exitCode] {
-        char name[] = "quillax";
-        char* arguments[] = {name, nullptr};
-        exitCode = platform::RunWinMain(1, arguments);
+    std::thread program([&driver, &exitCode, arguments] {
+        std::vector<std::string> texts = arguments;
+        texts.insert(texts.begin(), "quillax");
+        std::vector<char*> argv;
+        for (std::string& text : texts) {
+            argv.push_back(text.data());
+        }
+        argv.push_back(nullptr);
+        exitCode = platform::RunWinMain(static_cast<int>(texts.size()), argv.data());
         driver.ProgramEnded();
     });
     driver.WaitForProgram();

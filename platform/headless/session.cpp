@@ -10,6 +10,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/listview/listview.h"
 #include "platform/core/menu.h"
+#include "platform/core/message_box.h"
 #include "platform/core/window.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_driver.h"
@@ -164,6 +165,10 @@ void Session::Resize(int clientWidth, int clientHeight) {
               [&] { platform::input::Resize(CurrentRun().MainWindow(), clientWidth, clientHeight); });
 }
 
+void Session::EndDesktopSession(bool mayAsk) {
+    GiveInput("EndDesktopSession", [&] { platform::input::EndSession(CurrentRun().MainWindow(), mayAsk); });
+}
+
 bool Session::LabelEditOpen() const {
     return platform::core::listview::LabelEdit(MainList()).editing;
 }
@@ -198,8 +203,22 @@ std::vector<std::string> Session::MessageBoxLog() const {
     return CurrentRun().MessageBoxLog();
 }
 
+UINT Session::MessageBoxType() const {
+    return MessageBoxShown() ? CurrentRun().MessageBoxType() : MB_OK;
+}
+
 void Session::DismissMessageBox() {
     RequireWaiting(Waiting::MessageBox, "DismissMessageBox");
+    CurrentRun().GiveTurn();
+}
+
+void Session::AnswerMessageBox(int button) {
+    RequireWaiting(Waiting::MessageBox, "AnswerMessageBox");
+    if (!platform::core::MessageBoxHasButton(CurrentRun().MessageBoxType(), button)) {
+        throw std::logic_error("headless: AnswerMessageBox with button " + std::to_string(button) +
+                               ", which the box \"" + CurrentRun().MessageBoxText() + "\" does not show");
+    }
+    CurrentRun().SetMessageBoxAnswer(button);
     CurrentRun().GiveTurn();
 }
 
@@ -235,6 +254,10 @@ std::string Session::Caption() const {
 
 bool Session::MenuItemGrayed(UINT command) const {
     return platform::core::CommandGrayed(GetMenu(CurrentRun().MainWindow()), command);
+}
+
+bool Session::MainWindowEnabled() const {
+    return IsWindowEnabled(CurrentRun().MainWindow()) != FALSE;
 }
 
 std::vector<std::vector<std::string>> Session::ListCells() const {

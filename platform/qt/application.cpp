@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "platform/program.h"
+#include "platform/qt/session_end.h"
 
 namespace platform::qt {
 
@@ -23,6 +24,7 @@ Application::Application(char* programName)
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
         QSettings::setPath(format, QSettings::SystemScope, QStringLiteral("/dev/null"));
     }
+    ForwardSessionEnd(application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [this] { driver.Pump().Quit(); });
 }
 

@@ -5,10 +5,37 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "platform/core/message_box.h"
 #include "platform/qt/ansi_text.h"
 
 namespace platform::qt {
+namespace {
+
+struct BoxButton {
+    int answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr BoxButton BOX_BUTTONS[] = {{IDOK, QMessageBox::Ok},
+                                     {IDYES, QMessageBox::Yes},
+                                     {IDNO, QMessageBox::No},
+                                     {IDCANCEL, QMessageBox::Cancel}};
+
+// The default button's place among the box's buttons, as MB_DEFBUTTON1 to MB_DEFBUTTON3 count them.
+int DefaultButtonPlace(UINT type) {
+    switch (type & MB_DEFMASK) {
+        case MB_DEFBUTTON2:
+            return 1;
+        case MB_DEFBUTTON3:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
 
 int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -17,12 +44,31 @@ int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT t
     } else if (type & MB_ICONINFORMATION) {
         icon = QMessageBox::Information;
     }
-    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::Ok);
+    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton);
+    int place = 0;
+    for (const BoxButton& entry : BOX_BUTTONS) {
+        if (!core::MessageBoxHasButton(type, entry.answer)) {
+            continue;
+        }
+        QPushButton* button = box.addButton(entry.button);
+        if (place++ == DefaultButtonPlace(type)) {
+            box.setDefaultButton(button);
+        }
+        if (entry.answer == core::MessageBoxCloseAnswer(type)) {
+            box.setEscapeButton(button);
+        }
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.setAccessibleName(FromAnsi(caption));
     box.show();
     pump.RunUntil([&box] { return !box.isVisible(); });
-    return IDOK;
+    QAbstractButton* clicked = box.clickedButton();
+    for (const BoxButton& entry : BOX_BUTTONS) {
+        if (clicked != nullptr && clicked == box.button(entry.button)) {
+            return entry.answer;
+        }
+    }
+    return core::MessageBoxCloseAnswer(type);
 }
 
 }  // namespace platform::qt

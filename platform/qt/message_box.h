@@ -2,7 +2,9 @@
 #pragma once
 
 // A message box: the caption the core gives ("Error" when the program names none), the text, an
-// error icon when asked for, and an OK button. It keeps the user's attention until answered.
+// error icon when asked for, and the buttons its type names, with its default button. Esc and the
+// close button answer as the core says a closed box does. It keeps the user's attention until
+// answered.
 
 #include "platform/qt/event_pump.h"
 #include "platform/win32.h"

@@ -3,7 +3,9 @@
 // A small program run through headless::RunProgram: what the script reads, the input it gives,
 // message boxes and file dialogs, and how a run ends.
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,11 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 case CMD_ABOUT:
                     OpenFile();
                     return 0;
+                case CMD_DELETE: {
+                    const int answer = MessageBoxA(window, "Delete it?", "Small", MB_YESNOCANCEL);
+                    SetWindowTextA(window, std::to_string(answer).c_str());
+                    return 0;
+                }
                 default:
                     break;
             }
@@ -121,9 +128,40 @@ TEST_F(HeadlessTest, ScriptSeesTheWindowAnswersTheBoxAndTheRunEndsByClosing) {
         session.DismissMessageBox();
         EXPECT_EQ(session.Caption(), "Saved once");
         EXPECT_FALSE(session.ProgramEnded());
+        session.CloseActiveWindow();
+        EXPECT_TRUE(session.ProgramEnded());
     });
     EXPECT_EQ(exitCode, 3);
     EXPECT_TRUE(mainEnabledUnderBox);
+}
+
+TEST_F(HeadlessTest, AQuestionIsAnsweredWithTheButtonTheScriptNames) {
+    struct Case {
+        std::function<void(headless::Session&)> answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {[](headless::Session& session) { session.AnswerMessageBox(IDYES); }, IDYES},
+        {[](headless::Session& session) { session.AnswerMessageBox(IDNO); }, IDNO},
+        {[](headless::Session& session) { session.AnswerMessageBox(IDCANCEL); }, IDCANCEL},
+        {[](headless::Session& session) { session.DismissMessageBox(); }, IDCANCEL},
+    };
+    for (const Case& test : cases) {
+        headless::RunProgram([&](headless::Session& session) {
+            session.ChooseMenuItem(CMD_DELETE);
+            ASSERT_TRUE(session.MessageBoxShown());
+            EXPECT_EQ(session.MessageBoxType(), MB_YESNOCANCEL);
+            EXPECT_FALSE(session.MainWindowEnabled());  // the box has an owner
+            test.answer(session);
+            EXPECT_EQ(session.Caption(), std::to_string(test.expected));
+            EXPECT_TRUE(session.MainWindowEnabled());
+        });
+    }
+    EXPECT_THROW(headless::RunProgram([](headless::Session& session) {
+                     session.ChooseMenuItem(CMD_DELETE);
+                     session.AnswerMessageBox(IDOK);  // not one of the box's buttons
+                 }),
+                 std::logic_error);
 }
 
 TEST_F(HeadlessTest, DialogIsDrivenThroughTheSession) {

@@ -72,6 +72,35 @@ TEST_F(WindowTest, CloseBoxClosesAndDestroysAndTheLoopEndsWithTheQuitCode) {
                     {"main", WM_NCDESTROY, 0}});
 }
 
+TEST_F(WindowTest, AltF4ClosesTheTopLevelWindowOfTheFocusedControlAsTheCloseBoxDoes) {
+    HWND main = CreateTopLevel("main");
+    HWND child = CreateChild(main, "child", 5);
+    SetFocus(child);
+    driver.inputs.push_back([] { platform::input::Key(VK_F4, platform::ModAlt, 0); });
+    MessageLog().clear();
+    EXPECT_EQ(RunLoop(), 0);
+    ExpectMessages({{"main", WM_SYSCOMMAND, SC_CLOSE},
+                    {"main", WM_CLOSE, 0},
+                    {"main", WM_DESTROY, 0},
+                    {"child", WM_DESTROY, 0},
+                    {"child", WM_NCDESTROY, 0},
+                    {"main", WM_NCDESTROY, 0}});
+    EXPECT_TRUE(driver.defaultKeys.empty());
+}
+
+TEST_F(WindowTest, SessionEndByDefaultIsAllowedAndLeavesTheWindow) {
+    HWND main = CreateTopLevel("main");
+    EXPECT_EQ(DefWindowProcA(main, WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_EQ(DefWindowProcA(main, WM_ENDSESSION, TRUE, 0), 0);
+    EXPECT_TRUE(IsWindow(main));
+}
+
+TEST_F(WindowTest, AMessageBoxAnswersOnlyWithItsOwnButtons) {
+    // This driver answers OK whatever it is shown: a question then counts as closed unanswered.
+    EXPECT_EQ(MessageBoxA(nullptr, "Save?", "Q", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(MessageBoxA(nullptr, "Done", "Q", MB_OK), IDOK);
+}
+
 TEST_F(WindowTest, LoopEndsWhenTheDriverHasNoMoreInput) {
     HWND main = CreateTopLevel("main");
     PostMessageA(main, WM_COMMAND, 7, 0);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -60,7 +61,13 @@ platform::qt::NativeWindow* NativeOf(QWidget* widget) {
 void CloseSomething() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->done(QMessageBox::Ok);
+            // A question about unsaved changes is answered No: the script's changes are not kept.
+            QAbstractButton* no = box->button(QMessageBox::No);
+            if (no) {
+                no->click();
+            } else {
+                box->done(QMessageBox::Ok);
+            }
             return;
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -65,7 +65,8 @@ private:
 };
 
 // Runs the editor with the Qt driver and the script; returns the program's exit code. When the
-// script returns while the program still runs, its dialogs and then its main window are closed.
+// script returns while the program still runs, its dialogs and then its main window are closed,
+// and a question about unsaved changes is answered No.
 int RunEditor(const std::function<void(Session&)>& script);
 
 // Record lines and files' bytes, as the editor's tests write and read them.

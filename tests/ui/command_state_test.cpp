@@ -121,6 +121,7 @@ TEST_F(CommandStateTest, CaptionShowsTheFileNameAndTheChangedMarkOnlyWithAName) 
 
         // A cancelled Open drops the name; the rows and the changed flag stay.
         session.ChooseMenuItem(IDM_OPEN);
+        session.AnswerMessageBox(IDNO);
         session.CancelFileDialog();
         session.DismissMessageBox();
         EXPECT_EQ(session.Caption(), "Quillax");
@@ -164,22 +165,6 @@ TEST_F(CommandStateTest, ResizingKeepsTheListOverTheWholeClientArea) {
             EXPECT_EQ(list.bottom - window.top, client.bottom);
         }
     });
-}
-
-TEST_F(CommandStateTest, ClosingWithUnsavedChangesEndsAtOnceWithExitCodeZero) {
-    const std::function<void(Session&)> closes[] = {
-        [](Session& s) { s.CloseActiveWindow(); },
-        [](Session& s) { s.ChooseMenuItem(IDM_EXIT); },
-    };
-    for (const auto& close : closes) {
-        const int exitCode = Run([&](Session& session) {
-            session.PressKey(VK_INSERT);
-            close(session);
-            EXPECT_FALSE(session.MessageBoxShown());
-            EXPECT_TRUE(session.ProgramEnded());
-        });
-        EXPECT_EQ(exitCode, 0);
-    }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "recipe/file_calls.h"
+
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"
 
@@ -25,9 +29,10 @@ std::string RecipeFileText(const std::vector<Recipe>& recipes) {
     return text;
 }
 
-int EditorTest::Run(const std::function<void(headless::Session&)>& script) {
+int EditorTest::Run(const std::function<void(headless::Session&)>& script,
+                    const std::vector<std::string>& arguments) {
     ResetProgramState();
-    return headless::RunProgram(script);
+    return headless::RunProgram(script, arguments);
 }
 
 void EditorTest::SetUp() {
@@ -68,6 +73,17 @@ void EditorTest::Open(headless::Session& session, const std::string& path) {
 
 void EditorTest::SaveAs(headless::Session& session, const std::string& path) {
     ChooseFile(session, IDM_SAVEAS, path);
+}
+
+void EditorTest::RefuseNewFiles() {
+    fileCalls.open = [](const char*, int, mode_t) {
+        errno = EACCES;
+        return -1;
+    };
+    fileCalls.makeTemporary = [](char*) {
+        errno = EACCES;
+        return -1;
+    };
 }
 
 std::vector<std::string> EditorTest::Column(const headless::Session& session, int column) {

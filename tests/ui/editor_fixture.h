@@ -39,8 +39,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the program as a fresh process would start, with the script as its user.
-    static int Run(const std::function<void(headless::Session&)>& script);
+    // Runs the program as a fresh process would start, with the script as its user and the
+    // arguments after the program's name on its command line.
+    static int Run(const std::function<void(headless::Session&)>& script,
+                   const std::vector<std::string>& arguments = {});
 
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
@@ -49,6 +51,9 @@ protected:
     // Chooses File, Open and answers the dialog with the path.
     static void Open(headless::Session& session, const std::string& path);
     static void SaveAs(headless::Session& session, const std::string& path);
+
+    // From here on no file can be created, so every save fails as on a folder without write access.
+    static void RefuseNewFiles();
 
     // The texts of one column, top to bottom.
     static std::vector<std::string> Column(const headless::Session& session, int column);

@@ -3,10 +3,8 @@
 // New, Open, Save and Save As, seen from the caption, the list, the message boxes and the bytes of
 // the saved files.
 
-#include <cerrno>
 #include <filesystem>
 
-#include "recipe/file_calls.h"
 #include "recipe/recipe_limits.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
@@ -35,7 +33,7 @@ TEST_F(FileCommandsTest, CtrlOShowsEveryRowWithItsLinksAndNamesTheFile) {
     });
 }
 
-TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndShowsItsMessageAfterTheCaptionLostTheName) {
+TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndDropsTheNameOnceItsMessageIsClosed) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
@@ -43,26 +41,39 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndShowsItsMessageAfterTheCap
         session.CancelFileDialog();
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "GetOpenFileName failed!");
+        // The box comes first; the caption and the commands follow once it is closed.
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        session.DismissMessageBox();
         EXPECT_EQ(session.Caption(), "Quillax");
         EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
-        session.DismissMessageBox();
         EXPECT_EQ(session.ListCells(), BREAD_CELLS);
     });
 }
 
-TEST_F(FileCommandsTest, FailedOpenKeepsTheTableInTheListBehindItsMessage) {
+TEST_F(FileCommandsTest, FailedOpenKeepsTheRowsTheChangesAndUndoButNotTheName) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
-        Open(session, PathOf("missing.txt"));
+        session.PressKey(VK_INSERT);
+        const Cells changed = session.ListCells();
+        session.ChooseMenuItem(IDM_OPEN);
+        session.AnswerMessageBox(IDNO);
+        session.AnswerFileDialog(PathOf("missing.txt"));
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
-        // The main window stays usable behind the box, so it already shows the table.
-        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
-        EXPECT_EQ(session.Caption(), "Quillax - [missing.txt]");
         session.DismissMessageBox();
+        EXPECT_EQ(session.ListCells(), changed);
+        // No name is left that a Save could write this table over.
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        // The changes are still unsaved, and still undoable.
+        session.CloseActiveWindow();
+        EXPECT_EQ(session.MessageBoxText(), "Save changes to the recipe table?");
+        session.AnswerMessageBox(IDCANCEL);
+        session.ChooseMenuItem(IDM_UNDO);
         EXPECT_EQ(session.ListCells(), BREAD_CELLS);
     });
+    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
 }
 
 TEST_F(FileCommandsTest, AReportWhileReadingWaitsUntilTheListShowsTheRowsRead) {
@@ -80,19 +91,51 @@ TEST_F(FileCommandsTest, AReportWhileReadingWaitsUntilTheListShowsTheRowsRead) {
     });
 }
 
-TEST_F(FileCommandsTest, OpenKeepsTheChangedFlagAndTheHeldSnapshot) {
+TEST_F(FileCommandsTest, OpenedFileIsUnchangedAndNoUndoBringsAnotherFilesRowsUnderItsName) {
     const std::string first = WriteRecipes("bread.txt", BREAD);
     const std::string second = WriteRecipes("salt.txt", {{"Salt", "Salt", "Salt", false}});
+    const Cells salt = {{"1", "Salt", "1", "Salt", "1", "Salt", "False"}};
     Run([&](Session& session) {
         Open(session, first);
         session.PressKey(VK_INSERT);
-        Open(session, second);
-        EXPECT_EQ(session.Caption(), "Quillax - [salt.txt (changed)]");
-        // Undo brings back the table from before the insert, under the new file's name.
-        session.ChooseMenuItem(IDM_UNDO);
-        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+        session.ChooseMenuItem(IDM_OPEN);
+        session.AnswerMessageBox(IDNO);
+        session.AnswerFileDialog(second);
         EXPECT_EQ(session.Caption(), "Quillax - [salt.txt]");
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(session.ListCells(), salt);
+        // So Save writes this file's own rows back.
+        session.PressKey('S', ModCtrl);
     });
+    EXPECT_EQ(ReadFileBytes(second), RecordLine({"Salt", "Salt", "Salt", false}, 1, 1));
+    EXPECT_EQ(ReadFileBytes(first), RecipeFileText(BREAD));
+}
+
+TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsOpenedAtStart) {
+    const std::string path = WriteRecipes("bread.txt", BREAD);
+    const std::string blanks = WriteRecipes("my bread.txt", BREAD);
+    // The arguments as a shell or a desktop hands them over, quotes included.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{path}, {"\"" + path + "\""}, {PathOf("my"), "bread.txt"}}) {
+        Run(
+            [&](Session& session) {
+                EXPECT_FALSE(session.MessageBoxShown());
+                EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+                EXPECT_EQ(session.Caption(),
+                          arguments.size() == 1 ? "Quillax - [bread.txt]" : "Quillax - [my bread.txt]");
+            },
+            arguments);
+    }
+    Run(
+        [&](Session& session) {
+            ASSERT_TRUE(session.MessageBoxShown());
+            EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
+            session.DismissMessageBox();
+            EXPECT_EQ(session.Caption(), "Quillax");
+            EXPECT_TRUE(session.ListCells().empty());
+        },
+        {PathOf("missing.txt")});
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkAndUndo) {
@@ -162,15 +205,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
     Run([&](Session& session) {
         Open(session, path);
         session.PressKey(VK_INSERT);
-        // From here on no file can be created.
-        fileCalls.open = [](const char*, int, mode_t) {
-            errno = EACCES;
-            return -1;
-        };
-        fileCalls.makeTemporary = [](char*) {
-            errno = EACCES;
-            return -1;
-        };
+        RefuseNewFiles();
         SaveAs(session, taken);
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");

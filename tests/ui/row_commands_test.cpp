@@ -99,22 +99,60 @@ TEST_F(RowCommandsTest, DeleteRowRemovesTheSelectedRowAndRelinksTheRest) {
     });
 }
 
-TEST_F(RowCommandsTest, DeleteRowWithoutSelectionRemovesNothingButRetakesTheSnapshot) {
+TEST_F(RowCommandsTest, DeleteRowWithoutSelectionChangesNothingSoTheLastDeletionStaysUndoable) {
     const std::string path = WriteRecipes("dairy.txt", DAIRY);
     Run([&](Session& session) {
         Open(session, path);
         session.PressKey(VK_DELETE);
         EXPECT_EQ(session.ListCells().size(), DAIRY.size());
         EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
-        EXPECT_FALSE(session.MenuItemGrayed(IDM_UNDO));
-
-        session.PressKey(VK_INSERT);
-        session.PressKey(VK_DELETE);
-        // Undo now brings back the table as the delete found it, not the one before the insert.
-        session.ChooseMenuItem(IDM_UNDO);
-        EXPECT_EQ(session.ListCells().size(), DAIRY.size() + 1);
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+
+        // A held key repeats Delete: only the selected row goes, and Undo brings it back.
+        session.ClickListItem(0);
+        session.PressKey(VK_DELETE);
+        session.PressKey(VK_DELETE);
+        EXPECT_EQ(session.ListCells().size(), DAIRY.size() - 1);
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(Column(session, 5), (std::vector<std::string>{"Butter", "Toast", "Water"}));
     });
+}
+
+TEST_F(RowCommandsTest, InsertRowKeepsTheSelectedRowSelectedWhereverTheSortHadShownIt) {
+    const std::string path = WriteRecipes("dairy.txt", DAIRY);
+    struct Case {
+        int sortColumn;     // -1: table order
+        int clickPosition;  // -1: nothing selected
+        const char* selectedAfter;
+        std::vector<std::string> afterDelete;  // To Produce, once Delete follows
+    };
+    const Case cases[] = {
+        // Sorted by Use Item, Butter's row (table row 2) shows first.
+        {1, 0, "Toast", {"Butter", "Dough", "Water"}},
+        {-1, 0, "Butter", {"Dough", "Toast", "Water"}},
+        {-1, -1, nullptr, {"Butter", "Toast", "Water", "Dough"}},
+    };
+    for (const Case& test : cases) {
+        Run([&](Session& session) {
+            Open(session, path);
+            if (test.sortColumn != -1) {
+                session.ClickHeading(test.sortColumn);
+            }
+            if (test.clickPosition != -1) {
+                session.ClickListItem(test.clickPosition);
+            }
+            session.PressKey(VK_INSERT);
+            const int mark = session.ListSelectionMark();
+            if (test.selectedAfter == nullptr) {
+                EXPECT_EQ(mark, -1);
+            } else {
+                ASSERT_NE(mark, -1);
+                EXPECT_EQ(session.ListCells().at(static_cast<std::size_t>(mark)).at(5), test.selectedAfter);
+            }
+            session.PressKey(VK_DELETE);
+            EXPECT_EQ(Column(session, 5), test.afterDelete);
+        });
+    }
 }
 
 TEST_F(RowCommandsTest, UndoAfterEachChangeBringsBackTheTableAndTheUnchangedCaption) {

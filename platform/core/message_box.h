@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The buttons of a message box, as its type names them.
+
+#include "platform/win32.h"
+
+namespace platform::core {
+
+// Whether the box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL).
+bool MessageBoxHasButton(UINT type, int button);
+
+// What a box answers when it is closed by its close button or Esc: Cancel when it has one, else OK.
+int MessageBoxCloseAnswer(UINT type);
+
+}  // namespace platform::core
