@@ -20,7 +20,7 @@ struct FileCalls {
     int (*close)(int fd);
     DWORD (*getFileAttributes)(LPCSTR path);
     UINT (*getTempFileName)(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name);
-    HANDLE (*createFile)
+    HANDLE(*createFile)
     (LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
      DWORD attributes, HANDLE model);
     BOOL (*writeFile)(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
