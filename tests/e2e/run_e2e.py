@@ -82,6 +82,12 @@ class Desktop:
             values[key] = int(value)
         return values
 
+    # The screen's pixels where window is, so that dialogs over it show too.
+    def screenshot(self, window, path):
+        where = self.geometry(window)
+        subprocess.run(["import", "-window", "root", "-crop", f"{where['WIDTH']}x{where['HEIGHT']}+{where['X']}+{where['Y']}",
+                        "+repage", path], env=self.env, check=True, timeout=TIMEOUT)
+
     # The close box: the window manager's WM_DELETE_WINDOW message, sent as a window manager would.
     def close(self, window):
         x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
