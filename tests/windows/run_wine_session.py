@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from run_e2e import TIMEOUT, Desktop, record, start_display  # noqa: E402
+from run_e2e import TIMEOUT, Desktop, open_insert_and_edit, record, start_display  # noqa: E402
 
 ORIGINAL = record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True)
 # Sorted by Use Item and saved in that order; the links keep the table's own row numbers.
@@ -32,28 +32,8 @@ USE_ITEM_HEADING = (150, 28)
 
 def session(desktop, program, recipes_as_typed, screenshot):
     """Drives one program through the session and returns its exit code."""
-    main_window = desktop.wait_for_window("^Quillax$")
-    desktop.focus(main_window)
-    desktop.keys("ctrl+o")
-    dialog = desktop.wait_for_window("^Open$")
-    desktop.focus(dialog)
-    desktop.type(recipes_as_typed)
-    desktop.keys("Return")
-    desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
-
-    desktop.focus(main_window)
-    desktop.keys("Insert")
-    desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
-    # A click below the rows gives the list the focus; End then selects the new last row.
+    main_window = open_insert_and_edit(desktop, recipes_as_typed)
     where = desktop.geometry(main_window)
-    desktop.click_at(where["X"] + where["WIDTH"] // 2, where["Y"] + where["HEIGHT"] - 30)
-    desktop.keys("End", "ctrl+e")
-    edit_row = desktop.wait_for_window("^Edit Row$")
-    desktop.focus(edit_row)
-    desktop.type("Sugar")
-    desktop.keys("Return")
-    desktop.wait_until_gone("^Edit Row$")
-
     desktop.click_at(where["X"] + USE_ITEM_HEADING[0], where["Y"] + USE_ITEM_HEADING[1])
     desktop.focus(main_window)
     desktop.keys("ctrl+s")
