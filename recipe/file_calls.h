@@ -3,6 +3,11 @@
 
 // The POSIX file calls the reader and writer make, gathered in one table so that tests can make
 // any single call fail. Each entry has the signature and error convention of the call it names.
+// Windows has its own table.
+
+#if defined(_WIN32)
+#include "recipe/file_calls_windows.h"
+#else
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -28,3 +33,5 @@ struct FileCalls {
 // The calls in use; starts as systemFileCalls.
 extern FileCalls fileCalls;
 extern const FileCalls systemFileCalls;
+
+#endif

@@ -82,6 +82,12 @@ class Desktop:
             values[key] = int(value)
         return values
 
+    # The screen's pixels where window is, so that dialogs over it show too.
+    def screenshot(self, window, path):
+        where = self.geometry(window)
+        subprocess.run(["import", "-window", "root", "-crop", f"{where['WIDTH']}x{where['HEIGHT']}+{where['X']}+{where['Y']}",
+                        "+repage", path], env=self.env, check=True, timeout=TIMEOUT)
+
     # The close box: the window manager's WM_DELETE_WINDOW message, sent as a window manager would.
     def close(self, window):
         x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -110,6 +116,33 @@ class Desktop:
         x11.XCloseDisplay(display)
 
 
+def open_insert_and_edit(desktop, recipes_as_typed):
+    """Opens recipes.txt through the open dialog, inserts a row at the end and names its used item
+    "Sugar"; returns the main window."""
+    main_window = desktop.wait_for_window("^Quillax$")
+    desktop.focus(main_window)
+    desktop.keys("ctrl+o")
+    dialog = desktop.wait_for_window("^Open$")
+    desktop.focus(dialog)
+    desktop.type(recipes_as_typed)
+    desktop.keys("Return")
+    desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+
+    desktop.focus(main_window)
+    desktop.keys("Insert")
+    desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
+    # A click below the rows gives the list the focus; End then selects the new last row.
+    where = desktop.geometry(main_window)
+    desktop.click_at(where["X"] + where["WIDTH"] // 2, where["Y"] + where["HEIGHT"] - 30)
+    desktop.keys("End", "ctrl+e")
+    edit_row = desktop.wait_for_window("^Edit Row$")
+    desktop.focus(edit_row)
+    desktop.type("Sugar")
+    desktop.keys("Return")
+    desktop.wait_until_gone("^Edit Row$")
+    return main_window
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
@@ -132,27 +165,7 @@ def main():
     desktop = Desktop(env)
     editor = subprocess.Popen([program], env=env, cwd=folder)
     try:
-        main_window = desktop.wait_for_window("^Quillax$")
-        desktop.focus(main_window)
-        desktop.keys("ctrl+o")
-        dialog = desktop.wait_for_window("^Open$")
-        desktop.focus(dialog)
-        desktop.type(recipes)
-        desktop.keys("Return")
-        desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
-
-        desktop.focus(main_window)
-        desktop.keys("Insert")
-        desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
-        # A click below the rows gives the list the focus; End then selects the new last row.
-        where = desktop.geometry(main_window)
-        desktop.click_at(where["X"] + where["WIDTH"] // 2, where["Y"] + where["HEIGHT"] - 30)
-        desktop.keys("End", "ctrl+e")
-        edit_row = desktop.wait_for_window("^Edit Row$")
-        desktop.focus(edit_row)
-        desktop.type("Sugar")
-        desktop.keys("Return")
-        desktop.wait_until_gone("^Edit Row$")
+        main_window = open_insert_and_edit(desktop, recipes)
 
         desktop.focus(main_window)
         desktop.keys("ctrl+s")

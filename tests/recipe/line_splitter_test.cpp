@@ -117,7 +117,7 @@ TEST_F(LineSplitterTest, PiecesTailAndEndMark) {
         for (const SplitCase& splitCase : SplitCases()) {
             const std::string what = splitCase.name + std::string(oneByteReads ? ", a byte at a time" : "");
             WriteFileBytes(path, splitCase.bytes);
-            int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            int fd = fileCalls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);  // binary mode on every system
             ASSERT_GE(fd, 0);
             LineSplitter splitter(fd);
             std::vector<Piece> pieces;
@@ -148,7 +148,7 @@ TEST_F(LineSplitterTest, AReadErrorEndsTheSplitting) {
         }
         return ::read(fd, buffer, 3);
     };
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = fileCalls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);  // binary mode on every system
     ASSERT_GE(fd, 0);
     LineSplitter splitter(fd);
     LinePiece piece;

@@ -4,14 +4,11 @@
 
 #include "tests/recipe/recipe_fixture.h"
 
-#include <dirent.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "recipe/file_calls.h"
@@ -85,9 +82,16 @@ void RecipeTest::SetUp() {
     reports.clear();
     InstallReportHook(RecordReport);
     InstallListRebuildHook(nullptr);
-    char pattern[] = "/tmp/quillax-recipe-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
+    // A new folder of a random name; creating it fails when the name is taken, so none is shared.
+    std::random_device random;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; folder.empty() && attempt < 100; ++attempt) {
+        const auto candidate = base / ("quillax-recipe-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            folder = candidate.generic_string();
+        }
+    }
+    ASSERT_FALSE(folder.empty());
 }
 
 void RecipeTest::TearDown() {
@@ -99,17 +103,10 @@ void RecipeTest::TearDown() {
 
 std::vector<std::string> RecipeTest::FolderEntries() const {
     std::vector<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
     }
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }

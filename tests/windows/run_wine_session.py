@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The Windows program as a user runs it under Wine, beside the Linux program. Each is started on
+the same recipe file under one Xvfb and driven by xdotool through the same session: open the file
+through the open dialog, insert a row, edit it, sort by a column, save, Show Recipe, and close.
+Both must exit with 0, and the bytes the Windows program saved must equal those the Linux program
+saved and those the file format gives.
+
+Usage: run_wine_session.py WINE_RUN PREFIX PROGRAM.exe LINUX_PROGRAM [--screenshot PNG]
+WINE_RUN is scripts/wine-run, which runs PROGRAM.exe in the Wine prefix PREFIX."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from run_e2e import TIMEOUT, Desktop, open_insert_and_edit, record, start_display  # noqa: E402
+
+ORIGINAL = record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True)
+# Sorted by Use Item and saved in that order; the links keep the table's own row numbers.
+EXPECTED = (record("Bread", 0, "Butter", 1, "Toast", True) + record("Milk", 0, "Churn", 0, "Butter", True) +
+            record("Sugar", 0, "Water", 0, "Dough", False))
+
+# Where the Use Item heading is, from the window's top left corner: below the menu bar, past the
+# "Recipe #" column. Both programs lay out the menu bar and the list's header alike.
+USE_ITEM_HEADING = (150, 28)
+
+
+def session(desktop, program, recipes_as_typed, screenshot):
+    """Drives one program through the session and returns its exit code."""
+    main_window = open_insert_and_edit(desktop, recipes_as_typed)
+    where = desktop.geometry(main_window)
+    desktop.click_at(where["X"] + USE_ITEM_HEADING[0], where["Y"] + USE_ITEM_HEADING[1])
+    desktop.focus(main_window)
+    desktop.keys("ctrl+s")
+    desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+    if screenshot:
+        desktop.screenshot(main_window, screenshot)
+
+    # The selected row is the new one, now last in the sorted list.
+    desktop.keys("ctrl+r")
+    desktop.wait_for_window("^Show Recipe$")
+    desktop.keys("Return")
+    desktop.wait_until_gone("^Show Recipe$")
+
+    desktop.close(main_window)
+    return program.wait(timeout=TIMEOUT)
+
+
+def run_one(desktop, command, env, folder, recipes_as_typed, screenshot=None):
+    recipes = os.path.join(folder, "recipes.txt")
+    with open(recipes, "wb") as out:
+        out.write(ORIGINAL)
+    started = time.monotonic()
+    program = subprocess.Popen(command, env=env, cwd=folder)
+    try:
+        exit_code = session(desktop, program, recipes_as_typed, screenshot)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    seconds = time.monotonic() - started
+    if exit_code != 0:
+        raise AssertionError(f"{command[-1]} ended with exit code {exit_code}")
+    leftovers = sorted(set(os.listdir(folder)) - {"recipes.txt"})
+    if leftovers:
+        raise AssertionError(f"{command[-1]} left files behind: {leftovers}")
+    with open(recipes, "rb") as saved:
+        return saved.read(), seconds
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("wine_run")
+    parser.add_argument("prefix")
+    parser.add_argument("program")
+    parser.add_argument("linux_program")
+    parser.add_argument("--screenshot", help="a PNG of the Windows program's window once it has saved")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "wine"):
+        if not shutil.which(tool):
+            raise SystemExit(f"{tool} is missing; scripts/setup installs it")
+    if not os.access(arguments.linux_program, os.X_OK):
+        raise SystemExit(f"{arguments.linux_program} is missing: build the default preset first")
+
+    server, display = start_display()
+    folders = [tempfile.mkdtemp(prefix="quillax-wine-session-") for _ in range(3)]
+    windows_folder, linux_folder, caches = folders
+    env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
+    env.update(DISPLAY=display, XDG_CACHE_HOME=caches)
+    desktop = Desktop(env)
+    try:
+        # Wine shows the root of the Linux file system as drive Z:.
+        typed = "Z:" + os.path.join(windows_folder, "recipes.txt").replace("/", "\\")
+        wine = [os.path.abspath(arguments.wine_run), os.path.abspath(arguments.prefix),
+                os.path.abspath(arguments.program)]
+        screenshot = os.path.abspath(arguments.screenshot) if arguments.screenshot else None
+        windows_bytes, windows_seconds = run_one(desktop, wine, env, windows_folder, typed, screenshot)
+        linux_env = dict(env, HOME=linux_folder, XDG_RUNTIME_DIR=linux_folder)
+        linux_bytes, _ = run_one(desktop, [os.path.abspath(arguments.linux_program)], linux_env, linux_folder,
+                                 os.path.join(linux_folder, "recipes.txt"))
+    finally:
+        server.terminate()
+        server.wait()
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+    if windows_bytes != linux_bytes:
+        raise AssertionError(f"the programs saved different bytes:\n{windows_bytes!r}\n{linux_bytes!r}")
+    if windows_bytes != EXPECTED:
+        raise AssertionError(f"the saved file differs:\n{windows_bytes!r}\nexpected:\n{EXPECTED!r}")
+    print(f"Wine session: open, insert, edit, sort, save, Show Recipe and close as on Linux "
+          f"in {windows_seconds:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
