@@ -280,6 +280,44 @@ TEST(QtEditor, CancelledOpenShowsErrorBoxAndClosingExitsWithZero) {
     EXPECT_EQ(exitCode, 0);
 }
 
+// The question about unsaved changes, as the close box brings it up: Yes, No and Cancel with Yes
+// the default; Esc is Cancel and keeps the program, No ends it without writing.
+TEST(QtEditor, CloseBoxAsksAboutUnsavedChangesAndEscKeepsTheProgram) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.PressKey(Qt::Key_Insert);
+        session.Act([] { Session::MainFrame()->close(); });
+        const auto question = [&session] {
+            return session.Read([] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) {
+                    return std::string("(no box)");
+                }
+                const bool yesIsDefault =
+                    box->defaultButton() != nullptr && box->defaultButton() == box->button(QMessageBox::Yes);
+                return box->windowTitle().toStdString() + ": " + box->text().toStdString() +
+                       (box->standardButtons() == (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                            ? " [Yes No Cancel]"
+                            : " [other buttons]") +
+                       (yesIsDefault ? " Yes default" : "");
+            });
+        };
+        EXPECT_EQ(question(), "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default");
+        session.PressKey(Qt::Key_Escape);
+        EXPECT_FALSE(session.ProgramEnded());
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+
+        session.Act([] { Session::MainFrame()->close(); });
+        EXPECT_EQ(question(), "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default");
+        session.Act([] {
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::No)->click();
+        });
+        EXPECT_TRUE(session.ProgramEnded());
+    });
+    EXPECT_EQ(qtsession::ReadFileBytes(fixture.file), ThreeRecipes());
+}
+
 // The filter "Recipe Files (.txt)" shows .txt names in any case and nothing else.
 TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
     Fixture fixture;
