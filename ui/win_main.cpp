@@ -34,7 +34,7 @@ int RunMessageLoop(HACCEL accelerators) {
 // A file named on the command line is opened as Open opens the one chosen in its dialog. The
 // desktop may quote a name that holds blanks; the quotes are not part of it.
 void OpenCommandLineFile(LPSTR commandLine) {
-    std::size_t length = commandLine != nullptr ? std::strlen(commandLine) : 0;
+    const std::size_t length = commandLine != nullptr ? std::strlen(commandLine) : 0;
     if (length == 0) {
         return;
     }
