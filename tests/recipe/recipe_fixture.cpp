@@ -36,6 +36,22 @@ std::string Padded(const std::string& text, std::size_t width) {
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
 
+// A folder that a test made read-only is made writable again, or a user without root could not
+// remove what is in it.
+void MakeFoldersWritable(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    }
+}
+
 }  // namespace
 
 void SetTable(const std::vector<RowNames>& rows) {
@@ -85,8 +101,8 @@ void RecipeTest::SetUp() {
     reports.clear();
     InstallReportHook(RecordReport);
     InstallListRebuildHook(nullptr);
-    char pattern[] = "/tmp/quillax-recipe-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillax-recipe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
 }
 
@@ -94,12 +110,15 @@ void RecipeTest::TearDown() {
     fileCalls = systemFileCalls;
     InstallReportHook(nullptr);
     InstallListRebuildHook(nullptr);
-    std::filesystem::remove_all(folder);
+    MakeFoldersWritable(folder);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    EXPECT_FALSE(error) << folder << ": " << error.message();
 }
 
-std::vector<std::string> RecipeTest::FolderEntries() const {
+std::vector<std::string> RecipeTest::EntriesIn(const std::string& path) {
     std::vector<std::string> names;
-    DIR* dir = opendir(folder.c_str());
+    DIR* dir = opendir(path.c_str());
     if (dir == nullptr) {
         return names;
     }
