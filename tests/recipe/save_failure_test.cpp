@@ -56,6 +56,30 @@ bool DropPrivileges() {
            setresuid(NOBODY, NOBODY, NOBODY) == 0;
 }
 
+bool WriteSystemFile(const char* path, const std::string& text) {
+    int fd = open(path, O_WRONLY | O_CLOEXEC);
+    bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+        close(fd);
+    }
+    return written;
+}
+
+// Gives the calling process mounts of its own. A user without root gets them inside a user
+// namespace of its own, in which it keeps its user and group ids.
+bool EnterPrivateMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(geteuid());
+        const std::string gid = std::to_string(getegid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteSystemFile("/proc/self/setgroups", "deny") ||
+            !WriteSystemFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+            !WriteSystemFile("/proc/self/gid_map", gid + " " + gid + " 1")) {
+            return false;
+        }
+    }
+    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 class SaveFailureTest : public RecipeTest {
 protected:
     void SetUp() override {
@@ -324,7 +348,7 @@ TEST_F(SaveFailureTest, OpenRefusesWhatIsNoRegularFileAtOnce) {
 
 TEST_F(SaveFailureTest, DiskFullMidWrite) {
     std::string outcome = InChild([&]() -> std::string {
-        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (!EnterPrivateMounts()) {
             return "skip: no private mount namespace";
         }
         std::string small = PathIn("small");
