@@ -80,6 +80,9 @@ bool EnterPrivateMounts() {
     return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
+const std::vector<std::string> WITH_SPECIAL_FILES = {"folder.txt", "loop-a",      "loop-b",
+                                                     "pipe.txt",   "recipes.txt", "zero.txt"};
+
 class SaveFailureTest : public RecipeTest {
 protected:
     void SetUp() override {
@@ -101,7 +104,8 @@ protected:
         reports.clear();
     }
 
-    // Names that lead to no regular file: a folder, a loop of links, a FIFO and a device.
+    // Names that lead to no regular file: a folder, a loop of links, a FIFO and a device. The
+    // folder then holds WITH_SPECIAL_FILES.
     std::vector<std::string> MakeSpecialFiles() {
         EXPECT_EQ(mkdir(PathIn("folder.txt").c_str(), 0755), 0);
         EXPECT_EQ(symlink("loop-b", PathIn("loop-a").c_str()), 0);
@@ -327,8 +331,7 @@ TEST_F(SaveFailureTest, TargetsThatAreNoRegularFile) {
     }
     EXPECT_TRUE(S_ISDIR(StatOf(PathIn("folder.txt")).st_mode));
     EXPECT_TRUE(S_ISFIFO(StatOf(PathIn("pipe.txt")).st_mode));
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder.txt", "loop-a", "loop-b", "pipe.txt",
-                                                         "recipes.txt", "zero.txt"}));
+    EXPECT_EQ(FolderEntries(), WITH_SPECIAL_FILES);
 }
 
 TEST_F(SaveFailureTest, OpenRefusesWhatIsNoRegularFileAtOnce) {
@@ -344,6 +347,7 @@ TEST_F(SaveFailureTest, OpenRefusesWhatIsNoRegularFileAtOnce) {
         },
         10);
     EXPECT_EQ(outcome, "folder.txt: refused loop-a: refused pipe.txt: refused zero.txt: refused ");
+    EXPECT_EQ(FolderEntries(), WITH_SPECIAL_FILES);
 }
 
 TEST_F(SaveFailureTest, DiskFullMidWrite) {
