@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -19,11 +20,16 @@ int MakeTemporary(char* pathTemplate) {
     return ::mkostemp(pathTemplate, O_CLOEXEC);
 }
 
+int SetStatusFlags(int fd, int flags) {
+    return ::fcntl(fd, F_SETFL, flags);
+}
+
 }  // namespace
 
 const FileCalls systemFileCalls = {
-    OpenFile, MakeTemporary, ::read,     ::write,  ::posix_fallocate, ::ftruncate, ::fsync,  ::close,
-    ::fstat,  ::lstat,       ::readlink, ::fchown, ::fchmod,          ::rename,    ::unlink,
+    OpenFile, MakeTemporary, ::read,         ::write,      ::lseek,     ::posix_fallocate, ::ftruncate,
+    ::fsync,  ::close,       SetStatusFlags, ::fstat,      ::lstat,     ::readlink,        ::fchown,
+    ::fchmod, ::rename,      ::unlink,       ::flistxattr, ::fgetxattr, ::fsetxattr,       ::fremovexattr,
 };
 
 FileCalls fileCalls = systemFileCalls;

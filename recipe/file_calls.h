@@ -17,10 +17,12 @@ struct FileCalls {
     int (*makeTemporary)(char* pathTemplate);  // mkostemp with O_CLOEXEC
     ssize_t (*read)(int fd, void* buffer, size_t count);
     ssize_t (*write)(int fd, const void* buffer, size_t count);
+    off_t (*seek)(int fd, off_t offset, int whence);
     int (*allocate)(int fd, off_t offset, off_t length);  // returns an errno value, 0 on success
     int (*truncate)(int fd, off_t length);
     int (*fsync)(int fd);
     int (*close)(int fd);
+    int (*setStatusFlags)(int fd, int flags);  // fcntl F_SETFL
     int (*fstat)(int fd, struct stat* status);
     int (*lstat)(const char* path, struct stat* status);
     ssize_t (*readlink)(const char* path, char* buffer, size_t size);
@@ -28,6 +30,10 @@ struct FileCalls {
     int (*fchmod)(int fd, mode_t mode);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    ssize_t (*listAttributes)(int fd, char* names, size_t size);  // flistxattr
+    ssize_t (*getAttribute)(int fd, const char* name, void* value, size_t size);
+    int (*setAttribute)(int fd, const char* name, const void* value, size_t size, int flags);
+    int (*removeAttribute)(int fd, const char* name);
 };
 
 // The calls in use; starts as systemFileCalls.

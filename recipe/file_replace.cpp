@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 
 // The safe replacement of a file's content. Every failure after the target was opened is reported
-// as a write failure; a temporary file never outlives the call.
+// as a write failure; a temporary file outlives the call only when it holds the old content of a
+// target that could not be put back.
 
 #include "recipe/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "recipe/file_attributes.h"
 #include "recipe/file_calls.h"
+#include "recipe/file_writing.h"
 #include "recipe/link_target.h"
+#include "recipe/overwrite_in_place.h"
+#include "recipe/regular_file.h"
 
 namespace {
 
@@ -28,23 +32,8 @@ ReplaceOutcome TriedOutcome(AtomicOutcome outcome) {
     return outcome == AtomicOutcome::Replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::WriteFailed;
 }
 
-constexpr char TEMPORARY_NAME[] = ".quillax-XXXXXX";
 constexpr mode_t PERMISSION_BITS = 07777;
-
-bool WriteAll(int fd, const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t written = fileCalls.write(fd, bytes, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
+constexpr mode_t WRITE_BITS = 0222;
 
 // Writes, flushes and closes; the descriptor is closed whatever happens.
 bool WriteFlushClose(int fd, const char* bytes, std::size_t length) {
@@ -70,8 +59,14 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The target a temporary file must match: its status, and a descriptor to read its attributes.
+struct KeptTarget {
+    int fd;
+    const struct stat& status;
+};
+
 // Gives the temporary file what the target has, or the mode a newly created file would get.
-bool MatchTarget(int fd, const struct stat* keep) {
+bool MatchTarget(int fd, const KeptTarget* keep) {
     if (keep == nullptr) {
         return fileCalls.fchmod(fd, NewFileMode()) == 0;
     }
@@ -79,24 +74,24 @@ bool MatchTarget(int fd, const struct stat* keep) {
     if (fileCalls.fstat(fd, &own) != 0) {
         return false;
     }
-    if ((own.st_uid != keep->st_uid || own.st_gid != keep->st_gid) &&
-        fileCalls.fchown(fd, keep->st_uid, keep->st_gid) != 0) {
+    if ((own.st_uid != keep->status.st_uid || own.st_gid != keep->status.st_gid) &&
+        fileCalls.fchown(fd, keep->status.st_uid, keep->status.st_gid) != 0) {
         return false;
     }
-    // Set after the owner, since changing the owner may clear the set-user and set-group bits.
-    return fileCalls.fchmod(fd, keep->st_mode & PERMISSION_BITS) == 0;
+    // The mode is set last, since changing the owner may clear the set-user and set-group bits, and
+    // it agrees with an access ACL copied before it.
+    return CopyExtendedAttributes(keep->fd, fd) &&
+           fileCalls.fchmod(fd, keep->status.st_mode & PERMISSION_BITS) == 0;
 }
 
-AtomicOutcome ReplaceByRename(const char* target, const struct stat* keep, const char* bytes,
+AtomicOutcome ReplaceByRename(const char* target, const KeptTarget* keep, const char* bytes,
                               std::size_t length) {
     char folder[PATH_MAX];
     char temporary[PATH_MAX];
-    if (!FolderOf(target, folder) || std::strlen(folder) + sizeof TEMPORARY_NAME > sizeof temporary) {
+    if (!FolderOf(target, folder)) {
         return AtomicOutcome::CannotKeep;
     }
-    std::strcpy(temporary, folder);
-    std::strcat(temporary, TEMPORARY_NAME);
-    int fd = fileCalls.makeTemporary(temporary);
+    int fd = CreateTemporaryFile(folder, temporary);
     if (fd < 0) {
         return AtomicOutcome::CannotKeep;
     }
@@ -112,35 +107,29 @@ AtomicOutcome ReplaceByRename(const char* target, const struct stat* keep, const
     return FlushFolder(folder) ? AtomicOutcome::Replaced : AtomicOutcome::WriteFailed;
 }
 
-// The space is reserved before the first byte is overwritten, so a full disk or a file-size limit
-// stops the save while the old content is still whole.
-ReplaceOutcome OverwriteInPlace(int fd, const char* bytes, std::size_t length) {
-    off_t size = static_cast<off_t>(length);
-    bool written = (length == 0 || fileCalls.allocate(fd, 0, size) == 0) && WriteAll(fd, bytes, length) &&
-                   fileCalls.truncate(fd, size) == 0 && fileCalls.fsync(fd) == 0;
-    bool closed = fileCalls.close(fd) == 0;
-    return written && closed ? ReplaceOutcome::Replaced : ReplaceOutcome::WriteFailed;
-}
-
-ReplaceOutcome ReplaceExisting(const char* path, const char* bytes, std::size_t length) {
+ReplaceOutcome ReplaceExisting(const char* path, const char* bytes, std::size_t length,
+                               char (&keptAt)[PATH_MAX]) {
     // Opening for writing is the test of whether the user may write the file; it changes nothing.
-    int fd = fileCalls.open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    struct stat status;
+    int fd = OpenRegularFile(path, O_WRONLY, status);
     if (fd < 0) {
         return ReplaceOutcome::OpenFailed;
     }
-    struct stat status;
-    if (fileCalls.fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    // A file whose mode lets nobody write it is read-only for every user: root may open it, but
+    // does not write it either.
+    if ((status.st_mode & WRITE_BITS) == 0) {
         fileCalls.close(fd);
         return ReplaceOutcome::OpenFailed;
     }
     if (status.st_nlink == 1) {
-        AtomicOutcome outcome = ReplaceByRename(path, &status, bytes, length);
+        KeptTarget keep{fd, status};
+        AtomicOutcome outcome = ReplaceByRename(path, &keep, bytes, length);
         if (outcome != AtomicOutcome::CannotKeep) {
             fileCalls.close(fd);
             return TriedOutcome(outcome);
         }
     }
-    return OverwriteInPlace(fd, bytes, length);
+    return OverwriteInPlace(path, fd, status, bytes, length, keptAt);
 }
 
 ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length) {
@@ -163,7 +152,8 @@ ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length
 
 }  // namespace
 
-ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::size_t length) {
+ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::size_t length,
+                                   char (&keptAt)[PATH_MAX]) {
     LinkTarget target;
     if (!FindLinkTarget(path, target)) {
         return ReplaceOutcome::OpenFailed;
@@ -171,5 +161,5 @@ ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::siz
     if (!target.exists) {
         return CreateNew(target.path, bytes, length);
     }
-    return ReplaceExisting(target.path, bytes, length);
+    return ReplaceExisting(target.path, bytes, length, keptAt);
 }

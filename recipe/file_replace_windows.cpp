@@ -76,7 +76,9 @@ bool WriteFlushClose(const char* path, const char* bytes, std::size_t length) {
 
 }  // namespace
 
-ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::size_t length) {
+// The target is never overwritten where it stands, so its old content needs no keeping elsewhere.
+ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::size_t length,
+                                   char (&)[PATH_MAX]) {
     const DWORD attributes = fileCalls.getFileAttributes(path);
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && !MayWriteExisting(path, attributes)) {

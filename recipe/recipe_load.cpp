@@ -12,6 +12,7 @@
 #include "recipe/line_splitter.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_record.h"
+#include "recipe/regular_file.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ bool SavedWhole(const LinePiece& record) {
 }  // namespace
 
 bool LoadRecipeFile(const char* path, std::int64_t* skippedLines) {
-    int fd = fileCalls.open(path, O_RDONLY | O_CLOEXEC, 0);
+    struct stat opened;
+    int fd = OpenRegularFile(path, O_RDONLY, opened);
     if (fd < 0) {
         return false;
     }

@@ -2,6 +2,8 @@
 
 // SaveRecipeFile: the rows in display order as record lines, handed to the safe file replacement.
 
+#include <cstdio>
+
 #include "recipe/file_replace.h"
 #include "recipe/hooks.h"
 #include "recipe/recipe_file.h"
@@ -31,13 +33,23 @@ bool SaveRecipeFile(const DisplayOrder& displayOrder) {
         return false;
     }
     ReindexRecipes();
-    switch (ReplaceFileContents(filePath, fileBytes, FormatInDisplayOrder(displayOrder))) {
+    char keptAt[PATH_MAX];
+    switch (ReplaceFileContents(filePath, fileBytes, FormatInDisplayOrder(displayOrder), keptAt)) {
         case ReplaceOutcome::OpenFailed:
             ReportToUser("Failed to open recipe file");
             return false;
         case ReplaceOutcome::WriteFailed:
             ReportToUser("Failed to write recipe file");
             return false;
+        case ReplaceOutcome::Damaged: {
+            char message[PATH_MAX + 128];
+            std::snprintf(
+                message, sizeof message,
+                "Failed to write recipe file. The file may be damaged; its old content is kept in %s",
+                keptAt);
+            ReportToUser(message);
+            return false;
+        }
         case ReplaceOutcome::Replaced:
             break;
     }

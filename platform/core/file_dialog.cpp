@@ -73,12 +73,18 @@ fs::path WithDefaultExtension(fs::path path, const char* defaultExtension) {
 }
 
 // Why a typed name cannot be taken, or nothing when it can. The dialog stays open on a refusal.
-std::optional<std::string> Refusal(const fs::path& path, DWORD flags) {
+// A path too long for the caller's buffers is refused first: the folder checks would fail on it
+// with a reason that is not the real one.
+std::optional<std::string> Refusal(const fs::path& path, const OPENFILENAMEA& request) {
+    if (path.string().size() + 1 > request.nMaxFile ||
+        (request.lpstrFileTitle && path.filename().string().size() + 1 > request.nMaxFileTitle)) {
+        return path.string() + "\nThis path is too long. Choose a shorter name or folder.";
+    }
     std::error_code error;
     if (fs::is_directory(path, error)) {
         return path.string() + "\nThis is a folder. Type the name of a file.";
     }
-    if ((flags & OFN_PATHMUSTEXIST) && !fs::is_directory(path.parent_path(), error)) {
+    if ((request.Flags & OFN_PATHMUSTEXIST) && !fs::is_directory(path.parent_path(), error)) {
         return path.string() + "\nThe folder does not exist. Check the path and try again.";
     }
     return std::nullopt;
@@ -92,8 +98,8 @@ bool CopyOut(const std::string& text, char* buffer, DWORD size) {
     return true;
 }
 
-// Fills the record from the chosen path. A buffer too small for it fails the call rather than
-// handing back a cut path.
+// Fills the record from the chosen path. A buffer too small for it, which Refusal has already
+// ruled out, fails the call rather than handing back a cut path.
 bool FillRecord(OPENFILENAMEA& request, const fs::path& path) {
     const std::string full = path.string();
     const std::string name = path.filename().string();
@@ -141,7 +147,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
             continue;
         }
         path = WithDefaultExtension(path, request->lpstrDefExt);
-        if (std::optional<std::string> refusal = Refusal(path, request->Flags)) {
+        if (std::optional<std::string> refusal = Refusal(path, *request)) {
             driver.MessageBox(refusal->c_str(), dialog.title.c_str(), MB_OK);
             dialog.initialName = *typed;
             continue;

@@ -2,6 +2,7 @@
 
 // headless::RunProgram: the program's WinMain on its own thread, the script on the caller's.
 
+#include <csignal>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -25,6 +26,9 @@ std::string Describe(const std::vector<std::string>& failures) {
 }  // namespace
 
 int RunProgram(const std::function<void(Session&)>& script, const std::vector<std::string>& arguments) {
+    // As the desktop program does from its start: a write over the file-size limit then fails
+    // with EFBIG, which a save reports, instead of ending the process with every edit in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     HeadlessDriver driver;
     platform::InstallDriver(&driver);
     SetCurrentRun(&driver);

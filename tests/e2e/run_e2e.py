@@ -156,15 +156,16 @@ def main():
     with open(recipes, "wb") as out:
         out.write(record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True))
 
-    server, display = start_display()
-    env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
     # The program's home is the test folder, so anything it stores shows there; caches the font
     # libraries may write go elsewhere, as they are not the program's.
     caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
-    env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
-    desktop = Desktop(env)
-    editor = subprocess.Popen([program], env=env, cwd=folder)
+    server = editor = None
     try:
+        server, display = start_display()
+        env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
+        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
+        desktop = Desktop(env)
+        editor = subprocess.Popen([program], env=env, cwd=folder)
         main_window = open_insert_and_edit(desktop, recipes)
 
         desktop.focus(main_window)
@@ -185,11 +186,12 @@ def main():
         if leftovers:
             raise AssertionError(f"the program left files behind: {leftovers}")
     finally:
-        if editor.poll() is None:
+        if editor is not None and editor.poll() is None:
             editor.kill()
             editor.wait()
-        server.terminate()
-        server.wait()
+        if server is not None:
+            server.terminate()
+            server.wait()
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(caches, ignore_errors=True)
     print("end to end: open, insert, edit, save and close behaved as expected")

@@ -113,10 +113,14 @@ TEST_F(FileDialogTest, NameWithANulIsRefusedRatherThanCut) {
     EXPECT_EQ(driver.fileRequests.size(), 2u);
 }
 
-TEST_F(FileDialogTest, PathTooLongForTheBufferFailsInsteadOfBeingCut) {
+TEST_F(FileDialogTest, PathTooLongForTheBufferIsRefusedRatherThanCut) {
     record.nMaxFile = 8;
     driver.fileAnswers.push_back((folder / "existing.txt").string());
-    EXPECT_FALSE(GetSaveFileNameA(&record));
+    EXPECT_FALSE(GetSaveFileNameA(&record));  // refused, then the user cancels
+    ASSERT_EQ(driver.messageBoxes.size(), 1u);
+    EXPECT_NE(driver.messageBoxes[0].find("This path is too long"), std::string::npos);
+    EXPECT_EQ(driver.fileRequests.size(), 2u);
+    EXPECT_EQ(std::string(path), "");
 }
 
 TEST_F(FileDialogTest, PatternMatchesWithoutRegardToCase) {

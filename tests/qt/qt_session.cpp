@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <QAbstractButton>
@@ -237,6 +238,13 @@ int RunEditor(const std::function<void(Session&)>& script) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Without a runtime folder of the session Qt makes one in TMPDIR and leaves it there; the run
+    // gets one of its own instead, removed when the run ends.
+    std::filesystem::path runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime = TestFolder();
+        qputenv("XDG_RUNTIME_DIR", runtime.string().c_str());
+    }
     static char programName[] = "quillax";
     platform::qt::Application application(programName);
     Session::Turns turns;
@@ -256,13 +264,19 @@ int RunEditor(const std::function<void(Session&)>& script) {
         turns.changed.notify_all();
     }
     user.join();
+    if (!runtime.empty()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(runtime);
+    }
     return exitCode;
 }
 
 std::filesystem::path TestFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillax-qt-XXXXXX").string();
+    // The caller removes the folder when it is done, so there is no fallback to a shared one.
     if (!mkdtemp(pattern.data())) {
-        return std::filesystem::temp_directory_path();
+        throw std::runtime_error("cannot make a folder in " +
+                                 std::filesystem::temp_directory_path().string());
     }
     return pattern;
 }

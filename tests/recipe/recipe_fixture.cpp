@@ -33,6 +33,22 @@ std::string Padded(const std::string& text, std::size_t width) {
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
 
+// A folder that a test made read-only is made writable again, or a user without root could not
+// remove what is in it.
+void MakeFoldersWritable(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    }
+}
+
 }  // namespace
 
 void SetTable(const std::vector<RowNames>& rows) {
@@ -98,13 +114,16 @@ void RecipeTest::TearDown() {
     fileCalls = systemFileCalls;
     InstallReportHook(nullptr);
     InstallListRebuildHook(nullptr);
-    std::filesystem::remove_all(folder);
+    MakeFoldersWritable(folder);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    EXPECT_FALSE(error) << folder << ": " << error.message();
 }
 
-std::vector<std::string> RecipeTest::FolderEntries() const {
+std::vector<std::string> RecipeTest::EntriesIn(const std::string& path) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

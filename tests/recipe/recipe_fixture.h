@@ -44,8 +44,9 @@ protected:
     void TearDown() override;
 
     std::string PathIn(const std::string& name) const { return folder + "/" + name; }
-    // Names in the scratch folder, sorted, so that a left-over temporary file shows.
-    std::vector<std::string> FolderEntries() const;
+    // Names in the scratch folder, or in another, sorted, so that a left-over temporary file shows.
+    std::vector<std::string> FolderEntries() const { return EntriesIn(folder); }
+    static std::vector<std::string> EntriesIn(const std::string& path);
     bool LoadBytes(const std::string& bytes);
     // Points filePath at path and saves in table order.
     bool SaveTo(const std::string& path);

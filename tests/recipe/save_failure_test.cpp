@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// Saves that must fail without harm, and the file properties a save keeps. Every failure case checks
-// that the user is told, the original is intact byte for byte, and no temporary file is left.
-// Cases that need another user, a mount or a resource limit run in a child process.
+// Saves that must fail without harm, the file properties a save keeps, and opens of what is no
+// regular file. Every failure case checks that the user is told, the original is intact byte for
+// byte, and no temporary file is left. Cases that need another user, a mount, a resource limit or
+// a time limit run in a child process.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -11,17 +12,25 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <functional>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 
 #include "recipe/file_calls.h"
 #include "recipe/undo_snapshot.h"
 #include "tests/recipe/recipe_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace {
+
+using quillax_test::InChild;
 
 constexpr uid_t NOBODY = 65534;
 const std::string OPEN_FAILED = "Failed to open recipe file";
@@ -32,34 +41,6 @@ struct stat StatOf(const std::string& path) {
     struct stat status = {};
     lstat(path.c_str(), &status);
     return status;
-}
-
-// Runs body in a forked child and returns what it returned, or why it did not return.
-std::string InChild(const std::function<std::string()>& body) {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        return "no pipe";
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string result = body();
-        ssize_t written = write(channel[1], result.data(), result.size());
-        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
-        result.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child process failed";
-    }
-    return result;
 }
 
 bool RunningAsRoot() {
@@ -75,12 +56,39 @@ bool DropPrivileges() {
            setresuid(NOBODY, NOBODY, NOBODY) == 0;
 }
 
+bool WriteSystemFile(const char* path, const std::string& text) {
+    int fd = open(path, O_WRONLY | O_CLOEXEC);
+    bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+        close(fd);
+    }
+    return written;
+}
+
+// Gives the calling process mounts of its own. A user without root gets them inside a user
+// namespace of its own, in which it keeps its user and group ids.
+bool EnterPrivateMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(geteuid());
+        const std::string gid = std::to_string(getegid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteSystemFile("/proc/self/setgroups", "deny") ||
+            !WriteSystemFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+            !WriteSystemFile("/proc/self/gid_map", gid + " " + gid + " 1")) {
+            return false;
+        }
+    }
+    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+const std::vector<std::string> WITH_SPECIAL_FILES = {"folder.txt", "loop-a",      "loop-b",
+                                                     "pipe.txt",   "recipes.txt", "zero.txt"};
+
 class SaveFailureTest : public RecipeTest {
 protected:
     void SetUp() override {
         RecipeTest::SetUp();
         target = PathIn("recipes.txt");
-        WriteFileBytes(target, ORIGINAL);
+        WriteFileBytes(target, original);
         SetTable({{"Milk", "Churn", "Butter"}, {"Butter", "Bread", "Buttered Bread", true}});
         TakeUndoSnapshot();
         isDirty = 1;
@@ -92,8 +100,19 @@ protected:
         EXPECT_EQ(reports, std::vector<std::string>{message});
         EXPECT_EQ(isDirty, 1);
         EXPECT_EQ(undoAvailable, 1);
-        EXPECT_EQ(ReadFileBytes(target), ORIGINAL);
+        EXPECT_EQ(ReadFileBytes(target), original);
         reports.clear();
+    }
+
+    // Names that lead to no regular file: a folder, a loop of links, a FIFO and a device. The
+    // folder then holds WITH_SPECIAL_FILES.
+    std::vector<std::string> MakeSpecialFiles() {
+        EXPECT_EQ(mkdir(PathIn("folder.txt").c_str(), 0755), 0);
+        EXPECT_EQ(symlink("loop-b", PathIn("loop-a").c_str()), 0);
+        EXPECT_EQ(symlink("loop-a", PathIn("loop-b").c_str()), 0);
+        EXPECT_EQ(mkfifo(PathIn("pipe.txt").c_str(), 0666), 0);
+        EXPECT_EQ(symlink("/dev/zero", PathIn("zero.txt").c_str()), 0);
+        return {"folder.txt", "loop-a", "pipe.txt", "zero.txt"};
     }
 
     // The outcome of a save as text, for saves made in a child process.
@@ -118,6 +137,7 @@ protected:
     }
 
     std::string target;
+    std::string original = ORIGINAL;
 };
 
 ssize_t ShortWriteThenFail(int fd, const void* buffer, size_t count) {
@@ -169,40 +189,170 @@ TEST_F(SaveFailureTest, FailingFileCallsKeepTheOriginal) {
     }
 }
 
-TEST_F(SaveFailureTest, InPlaceSaveReservesSpaceFirst) {
-    ASSERT_EQ(link(target.c_str(), PathIn("second name.txt").c_str()), 0);
-    fileCalls.allocate = FailAllocate;
-    ExpectFailedSave(target, WRITE_FAILED);
-    EXPECT_EQ(ReadFileBytes(PathIn("second name.txt")), ORIGINAL);
-    for (const SeamCase& seamCase : SEAM_CASES) {
-        if (seamCase.name == std::string("rename")) {
-            continue;
+// The in-place overwrite is the one save that reserves space, so the descriptor it reserves on is
+// the target's; writes to it fail once the first bytesBeforeFailure went through.
+int overwrittenFd = -1;
+std::size_t bytesBeforeFailure = 1000;
+bool failsForGood = false;
+
+int ReserveAndNoteTarget(int fd, off_t offset, off_t length) {
+    overwrittenFd = fd;
+    return systemFileCalls.allocate(fd, offset, length);
+}
+ssize_t FailTargetWriteAfterSomeBytes(int fd, const void* buffer, size_t count) {
+    if (fd != overwrittenFd) {
+        return ::write(fd, buffer, count);
+    }
+    if (bytesBeforeFailure == 0) {
+        if (!failsForGood) {
+            overwrittenFd = -1;
         }
-        fileCalls = systemFileCalls;
+        errno = EIO;
+        return -1;
+    }
+    ssize_t written = ::write(fd, buffer, std::min(count, bytesBeforeFailure));
+    bytesBeforeFailure -= written > 0 ? static_cast<std::size_t>(written) : 0;
+    return written;
+}
+void FailTargetWrites(FileCalls& calls, bool forGood) {
+    overwrittenFd = -1;
+    bytesBeforeFailure = 1000;
+    failsForGood = forGood;
+    calls.allocate = ReserveAndNoteTarget;
+    calls.write = FailTargetWriteAfterSomeBytes;
+}
+
+// A hard-linked file of 50 records, which a save of 60 rows overwrites in place, making it longer.
+class InPlaceSaveTest : public SaveFailureTest {
+protected:
+    void SetUp() override {
+        original.clear();
+        for (int record = 0; record < 50; ++record) {
+            original += RecordLine("Flour", "Water", "Dough " + std::to_string(record)) + "\r\n";
+        }
+        SaveFailureTest::SetUp();
+        ASSERT_EQ(link(target.c_str(), PathIn("second name.txt").c_str()), 0);
+        SetTable(std::vector<RowNames>(60, {"Milk", "Churn", "Butter"}));
+        before = StatOf(target);
+    }
+
+    struct stat before;
+};
+
+const SeamCase IN_PLACE_CASES[] = {
+    {"reservation", [](FileCalls& calls) { calls.allocate = FailAllocate; }},
+    {"write after the reservation", [](FileCalls& calls) { FailTargetWrites(calls, false); }},
+    {"flush", [](FileCalls& calls) { calls.fsync = FailFsync; }},
+    {"close", [](FileCalls& calls) { calls.close = CloseThenFail; }},
+};
+
+TEST_F(InPlaceSaveTest, FailuresPutTheOldContentAndSizeBack) {
+    ASSERT_EQ(before.st_size, 50 * 144);
+    for (const SeamCase& seamCase : IN_PLACE_CASES) {
+        SCOPED_TRACE(seamCase.name);
         seamCase.install(fileCalls);
-        EXPECT_FALSE(SaveTo(target)) << seamCase.name;
-        EXPECT_EQ(reports, std::vector<std::string>{WRITE_FAILED}) << seamCase.name;
-        reports.clear();
+        ExpectFailedSave(target, WRITE_FAILED);
+        fileCalls = systemFileCalls;
+        struct stat after = StatOf(target);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"recipes.txt", "second name.txt"}));
     }
 }
 
+TEST_F(InPlaceSaveTest, WhenTheOldContentCannotBePutBackTheMessageSaysWhereItIs) {
+    FailTargetWrites(fileCalls, true);
+    EXPECT_FALSE(SaveTo(target));
+    fileCalls = systemFileCalls;
+    std::vector<std::string> entries = FolderEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    const std::string kept = entries[0];
+    EXPECT_TRUE(kept.starts_with(".quillax-")) << kept;
+    EXPECT_EQ(reports,
+              std::vector<std::string>{
+                  "Failed to write recipe file. The file may be damaged; its old content is kept in " +
+                  PathIn(kept)});
+    EXPECT_EQ(ReadFileBytes(PathIn(kept)), original);
+    EXPECT_EQ(StatOf(PathIn(kept)).st_mode & 07777, 0600u) << "the copy is the user's alone";
+    EXPECT_EQ(isDirty, 1);
+    EXPECT_EQ(undoAvailable, 1);
+}
+
+// Only the target's folder refuses temporary files.
+std::string refusingFolder;
+int RefuseTemporaryBesideTarget(char* pathTemplate) {
+    if (std::string(pathTemplate).starts_with(refusingFolder)) {
+        errno = EACCES;
+        return -1;
+    }
+    return systemFileCalls.makeTemporary(pathTemplate);
+}
+int RefuseTemporary(char*) {
+    errno = EACCES;
+    return -1;
+}
+
+TEST_F(InPlaceSaveTest, TheOldContentIsCopiedToTheTemporaryFolderOrNothingIsOverwritten) {
+    const std::string temporary = PathIn("temporary");
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    const char* oldTemporary = std::getenv("TMPDIR");
+    const std::string restore = oldTemporary != nullptr ? oldTemporary : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    fileCalls.makeTemporary = RefuseTemporary;
+    ExpectFailedSave(target, WRITE_FAILED);
+    EXPECT_TRUE(SaveTo(PathIn("new.txt"))) << "a new file has no old content to keep";
+
+    refusingFolder = folder + "/.";
+    fileCalls.makeTemporary = RefuseTemporaryBesideTarget;
+    EXPECT_TRUE(SaveTo(target));
+    fileCalls = systemFileCalls;
+    oldTemporary != nullptr ? setenv("TMPDIR", restore.c_str(), 1) : unsetenv("TMPDIR");
+
+    std::string expected;
+    for (int row = 0; row < 60; ++row) {
+        expected += RecordLine("Milk", "Churn", "Butter") + "\r\n";
+    }
+    EXPECT_EQ(ReadFileBytes(target), expected);
+    EXPECT_EQ(ReadFileBytes(PathIn("new.txt")), expected);
+    EXPECT_EQ(StatOf(target).st_ino, before.st_ino);
+    EXPECT_EQ(EntriesIn(temporary), std::vector<std::string>{});
+    EXPECT_EQ(FolderEntries(),
+              (std::vector<std::string>{"new.txt", "recipes.txt", "second name.txt", "temporary"}));
+}
+
 TEST_F(SaveFailureTest, TargetsThatAreNoRegularFile) {
-    ASSERT_EQ(mkdir(PathIn("folder.txt").c_str(), 0755), 0);
-    ASSERT_EQ(symlink("loop-b", PathIn("loop-a").c_str()), 0);
-    ASSERT_EQ(symlink("loop-a", PathIn("loop-b").c_str()), 0);
-    ASSERT_EQ(mkfifo(PathIn("pipe.txt").c_str(), 0644), 0);
-    for (const char* name : {"folder.txt", "loop-a", "pipe.txt", "missing/recipes.txt"}) {
+    std::vector<std::string> names = MakeSpecialFiles();
+    names.push_back("missing/recipes.txt");
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ExpectFailedSave(PathIn(name), OPEN_FAILED);
     }
     EXPECT_TRUE(S_ISDIR(StatOf(PathIn("folder.txt")).st_mode));
-    EXPECT_EQ(FolderEntries(),
-              (std::vector<std::string>{"folder.txt", "loop-a", "loop-b", "pipe.txt", "recipes.txt"}));
+    EXPECT_TRUE(S_ISFIFO(StatOf(PathIn("pipe.txt")).st_mode));
+    EXPECT_EQ(FolderEntries(), WITH_SPECIAL_FILES);
+}
+
+TEST_F(SaveFailureTest, OpenRefusesWhatIsNoRegularFileAtOnce) {
+    const std::vector<std::string> names = MakeSpecialFiles();
+    // A read of the FIFO or of /dev/zero would never end; the time limit turns that into a failure.
+    std::string outcome = InChild(
+        [&] {
+            std::string loaded;
+            for (const std::string& name : names) {
+                loaded += name + (LoadRecipeFile(PathIn(name).c_str()) ? ": loaded " : ": refused ");
+            }
+            return loaded;
+        },
+        10);
+    EXPECT_EQ(outcome, "folder.txt: refused loop-a: refused pipe.txt: refused zero.txt: refused ");
+    EXPECT_EQ(FolderEntries(), WITH_SPECIAL_FILES);
 }
 
 TEST_F(SaveFailureTest, DiskFullMidWrite) {
     std::string outcome = InChild([&]() -> std::string {
-        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (!EnterPrivateMounts()) {
             return "skip: no private mount namespace";
         }
         std::string small = PathIn("small");
@@ -254,16 +404,21 @@ TEST_F(SaveFailureTest, FileSizeLimit) {
 TEST_F(SaveFailureTest, PermissionCases) {
     std::string own = FolderForNobody();
     std::string closed = PathIn("closed");
+    std::string temporary = own + "/temporary";
     ASSERT_EQ(mkdir(closed.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
     WriteFileBytes(own + "/read-only.txt", ORIGINAL);
     WriteFileBytes(closed + "/writable.txt", ORIGINAL);
     WriteFileBytes(own + "/root's.txt", ORIGINAL);
+    WriteFileBytes(PathIn("mine, read-only.txt"), ORIGINAL);
     ASSERT_EQ(chmod((own + "/read-only.txt").c_str(), 0444), 0);
     ASSERT_EQ(chmod((closed + "/writable.txt").c_str(), 0666), 0);
     ASSERT_EQ(chmod((own + "/root's.txt").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(PathIn("mine, read-only.txt").c_str(), 0444), 0);
     if (RunningAsRoot()) {
         ASSERT_EQ(chown((own + "/read-only.txt").c_str(), NOBODY, NOBODY), 0);
         ASSERT_EQ(chown(closed.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(temporary.c_str(), NOBODY, NOBODY), 0);
     }
     ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
     struct stat writableBefore = StatOf(closed + "/writable.txt");
@@ -271,18 +426,22 @@ TEST_F(SaveFailureTest, PermissionCases) {
 
     const struct {
         std::string path;
+        bool unprivileged;  // else saved by whoever runs the tests, root included
         std::string outcome;
     } cases[] = {
-        {own + "/read-only.txt", "failed: " + OPEN_FAILED},
-        {closed + "/writable.txt", "saved"},
-        {closed + "/new.txt", "failed: " + OPEN_FAILED},
-        {own + "/root's.txt", "saved"},
+        {own + "/read-only.txt", true, "failed: " + OPEN_FAILED},
+        {closed + "/writable.txt", true, "saved"},
+        {closed + "/new.txt", true, "failed: " + OPEN_FAILED},
+        {own + "/root's.txt", true, "saved"},
+        {PathIn("mine, read-only.txt"), false, "failed: " + OPEN_FAILED},
     };
     for (const auto& permissionCase : cases) {
         std::string outcome = InChild([&] {
-            if (!DropPrivileges()) {
+            if (permissionCase.unprivileged && !DropPrivileges()) {
                 return std::string("skip: cannot become an unprivileged user");
             }
+            // Where the old content of a file overwritten in place is copied when its folder is closed.
+            setenv("TMPDIR", temporary.c_str(), 1);
             return SaveOutcome(permissionCase.path);
         });
         if (outcome.starts_with("skip: ")) {
@@ -291,16 +450,21 @@ TEST_F(SaveFailureTest, PermissionCases) {
         EXPECT_EQ(outcome, permissionCase.outcome) << permissionCase.path;
     }
     EXPECT_EQ(ReadFileBytes(own + "/read-only.txt"), ORIGINAL);
+    EXPECT_EQ(ReadFileBytes(PathIn("mine, read-only.txt")), ORIGINAL);
     EXPECT_EQ(access((closed + "/new.txt").c_str(), F_OK), -1);
     EXPECT_EQ(StatOf(closed + "/writable.txt").st_ino, writableBefore.st_ino);
     struct stat rootsAfter = StatOf(own + "/root's.txt");
     EXPECT_EQ(rootsAfter.st_uid, rootsBefore.st_uid);
-    EXPECT_EQ(rootsAfter.st_ino, rootsBefore.st_ino);
+    // Only root can own a file that the unprivileged user may write but not give away: for any
+    // other user it is the user's own file, replaced as usual.
+    EXPECT_EQ(rootsAfter.st_ino == rootsBefore.st_ino, RunningAsRoot());
     SaveTo(PathIn("expected.txt"));
     for (const std::string& saved : {closed + "/writable.txt", own + "/root's.txt"}) {
         EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes(PathIn("expected.txt"))) << saved;
     }
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"closed", "expected.txt", "nobody", "recipes.txt"}));
+    EXPECT_EQ(EntriesIn(temporary), std::vector<std::string>{});
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"closed", "expected.txt", "mine, read-only.txt",
+                                                         "nobody", "recipes.txt"}));
 }
 
 class SaveKeepsTest : public SaveFailureTest {};
@@ -344,21 +508,89 @@ TEST_F(SaveKeepsTest, SymbolicLinksAreWrittenThrough) {
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"expected.txt", "links", "recipes.txt"}));
 }
 
-int RefuseTemporary(char*) {
-    errno = EACCES;
+using Attributes = std::map<std::string, std::string>;
+
+Attributes AttributesOf(const std::string& path) {
+    Attributes attributes;
+    char names[4096];
+    ssize_t length = listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < length; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        char value[4096];
+        ssize_t size = getxattr(path.c_str(), names + at, value, sizeof value);
+        attributes[names + at] = std::string(value, size > 0 ? static_cast<std::size_t>(size) : 0);
+    }
+    return attributes;
+}
+
+// An access ACL in the form the system stores it: a version, then tag, permissions and id per entry.
+std::string AccessAcl(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) {
+            bytes += static_cast<char>((value >> (8 * byte)) & 0xff);
+        }
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+constexpr std::uint32_t ACL_USER_OBJ = 0x01, ACL_USER = 0x02, ACL_GROUP_OBJ = 0x04, ACL_MASK = 0x10,
+                        ACL_OTHER = 0x20, NO_ID = 0xffffffff;
+
+int RefuseAttribute(int, const char*, const void*, size_t, int) {
+    errno = EPERM;
     return -1;
 }
 
-TEST_F(SaveKeepsTest, WithoutATemporaryFileTheTargetIsWrittenDirectly) {
-    fileCalls.makeTemporary = RefuseTemporary;
-    struct stat before = StatOf(target);
-    ASSERT_TRUE(SaveTo(target));
-    ASSERT_TRUE(SaveTo(PathIn("new.txt")));
+TEST_F(SaveKeepsTest, ExtendedAttributesAndTheAccessAcl) {
+    if (setxattr(target.c_str(), "user.tag", "dessert", 7, 0) != 0) {
+        GTEST_SKIP() << "the file system of " << folder
+                     << " keeps no user attributes: " << std::strerror(errno);
+    }
+    // The group may only read, the other user granted by the ACL may write: the mode's group bits
+    // show the mask, rw.
+    const std::string acl = AccessAcl({{ACL_USER_OBJ, 6, NO_ID},
+                                       {ACL_USER, 6, NOBODY},
+                                       {ACL_GROUP_OBJ, 4, NO_ID},
+                                       {ACL_MASK, 6, NO_ID},
+                                       {ACL_OTHER, 0, NO_ID}});
+    if (setxattr(target.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        GTEST_SKIP() << "the file system of " << folder << " has no ACLs: " << std::strerror(errno);
+    }
+    const Attributes attributes = AttributesOf(target);
+    ASSERT_EQ(attributes.size(), 2u);
+    const struct stat before = StatOf(target);
+    ASSERT_EQ(before.st_mode & 07777, 0660u);
+
+    // Where the new file cannot be given an attribute, the file is overwritten in place.
+    for (bool attributeRefused : {false, true}) {
+        SCOPED_TRACE(attributeRefused ? "attribute refused" : "replaced");
+        fileCalls.setAttribute = attributeRefused ? RefuseAttribute : systemFileCalls.setAttribute;
+        const ino_t inode = StatOf(target).st_ino;
+        ASSERT_TRUE(SaveTo(target));
+        EXPECT_EQ(StatOf(target).st_ino == inode, attributeRefused);
+        EXPECT_EQ(AttributesOf(target), attributes);
+        EXPECT_EQ(StatOf(target).st_mode & 07777, 0660u);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"recipes.txt"});
+    }
+
+    // A file without an ACL gets none from a default ACL of its folder, as a new file there would.
     fileCalls = systemFileCalls;
-    SaveTo(PathIn("expected.txt"));
-    EXPECT_EQ(StatOf(target).st_ino, before.st_ino);
-    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(PathIn("expected.txt")));
-    EXPECT_EQ(ReadFileBytes(PathIn("new.txt")), ReadFileBytes(PathIn("expected.txt")));
+    ASSERT_EQ(mkdir(PathIn("shared").c_str(), 0755), 0);
+    const std::string plain = PathIn("shared/plain.txt");
+    WriteFileBytes(plain, ORIGINAL);
+    const std::string folderAcl =
+        AccessAcl({{ACL_USER_OBJ, 7, NO_ID}, {ACL_GROUP_OBJ, 7, NO_ID}, {ACL_OTHER, 5, NO_ID}});
+    ASSERT_EQ(
+        setxattr(PathIn("shared").c_str(), "system.posix_acl_default", folderAcl.data(), folderAcl.size(), 0),
+        0);
+    ASSERT_TRUE(SaveTo(plain));
+    EXPECT_EQ(AttributesOf(plain), Attributes{});
 }
 
 TEST_F(SaveKeepsTest, HardLinksStayLinked) {
