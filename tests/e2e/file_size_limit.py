@@ -72,7 +72,11 @@ def main():
         desktop.wait_until_gone("^Error$")
         desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
 
+        # The row is still unsaved, so closing asks; No ends the program without writing.
         desktop.close(main_window)
+        question = desktop.wait_for_window("^Quillax$")
+        desktop.focus(question)
+        desktop.keys("alt+n")
         exit_code = editor.wait(timeout=TIMEOUT)
         if exit_code != 0:
             raise AssertionError(f"the program ended with exit code {exit_code}")
