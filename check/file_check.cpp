@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+
+// The one pass over a file: every piece the reader hands out is tallied into its line and, when it
+// is a record, loaded as the editor loads it; the findings about links and about the table as a
+// whole follow once the whole file is read.
+
+#include "check/file_check.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check/finding_stream.h"
+#include "check/line_tally.h"
+#include "check/record_columns.h"
+#include "check/table_findings.h"
+#include "recipe/line_splitter.h"
+#include "recipe/recipe_record.h"
+#include "recipe/recipe_table.h"
+
+namespace {
+
+constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr std::size_t BYTE_ORDER_MARK_BYTES = sizeof BYTE_ORDER_MARK - 1;
+
+class RecipeFileCheck {
+public:
+    RecipeFileCheck(int fd, Report& report, FileSummary& summary)
+        : splitter_(fd), findings_(report, summary), summary_(summary) {
+        sources_.reserve(MAX_RECIPES);
+        rowCount = 0;
+    }
+
+    bool Run() {
+        LinePiece piece;
+        SplitStatus status;
+        while ((status = splitter_.Next(piece)) == SplitStatus::Piece) {
+            TakePiece(piece);
+        }
+        if (status == SplitStatus::ReadError) {
+            return false;
+        }
+        FinishFile();
+        return true;
+    }
+
+private:
+    void TakePiece(const LinePiece& piece) {
+        if (tally_.pieces == 0) {
+            StartLine(tally_, piece.line);
+        }
+        if (firstPiece_) {
+            CheckByteOrderMark(piece);
+        }
+        const bool isRecord = IsRecordPiece(piece);
+        const bool loaded = isRecord && TakeRecord(piece);
+        AddPiece(tally_, piece, isRecord, loaded);
+        if (piece.endsLine) {
+            FinishLine(LineEnd::LineEnd);
+        }
+    }
+
+    // Loads the record as the editor does, or counts it over the limit; true when it was loaded.
+    bool TakeRecord(const LinePiece& piece) {
+        ++recordsSeen_;
+        if (rowCount == MAX_RECIPES) {
+            findings_.AddRecordOverLimit(recordsSeen_, piece.line);
+            return false;
+        }
+        const RecordSource& source =
+            sources_.emplace_back(SourceOfRecord(piece.text, piece.line, tally_.chars + 1));
+        ParseRecord(piece.text, recipeTable[rowCount]);
+        ++rowCount;
+        ReportMarks(piece.text, source, findings_);
+        return true;
+    }
+
+    void CheckByteOrderMark(const LinePiece& piece) {
+        firstPiece_ = false;
+        if (piece.length < BYTE_ORDER_MARK_BYTES ||
+            std::memcmp(piece.text, BYTE_ORDER_MARK, BYTE_ORDER_MARK_BYTES) != 0) {
+            return;
+        }
+        std::string& message = findings_.Begin(piece.line, FindingKind::ByteOrderMark);
+        message += "byte-order mark at the start of the file";
+        if (IsRecordPiece(piece)) {
+            message += " is read as part of the first record";
+        } else if (piece.measuredLength == RECORD_LINE_CHARS + 1 + BYTE_ORDER_MARK_BYTES) {
+            message += " makes the first line 3 characters too long, so its record is skipped";
+            tally_.byteOrderMarkExplains = true;
+        } else {
+            message += " is read as ordinary characters";
+        }
+        findings_.Emit();
+    }
+
+    void FinishLine(LineEnd end) {
+        ReportLine(tally_, end, findings_);
+        if (IsSkipped(tally_, end)) {
+            ++summary_.linesSkipped;
+        }
+        tally_.pieces = 0;
+    }
+
+    void FinishFile() {
+        const bool endMark = splitter_.EndedAtEndMark();
+        const LinePiece& tail = splitter_.Tail();
+        if (tail.length > 0) {
+            // What the end cut off is never a record, but it belongs to its line all the same.
+            if (tally_.pieces == 0) {
+                StartLine(tally_, tail.line);
+            }
+            if (firstPiece_) {
+                CheckByteOrderMark(tail);
+            }
+            AddPiece(tally_, tail, false, false);
+        }
+        std::size_t endMarkColumn = 1;
+        if (tally_.pieces > 0) {
+            endMarkColumn = tally_.chars + 1;
+            FinishLine(endMark ? LineEnd::EndMark : LineEnd::EndOfFile);
+        }
+        if (endMark) {
+            std::string& message = findings_.Begin(splitter_.EndMarkLine(), FindingKind::AfterEndMark);
+            message += "0x1A byte in column " + std::to_string(endMarkColumn) +
+                       " ends the file: nothing after it is read";
+            findings_.Emit();
+        }
+        findings_.Flush();
+        ReindexRecipes();
+        for (std::int32_t position = 0; position < rowCount; ++position) {
+            ReportLinks(sources_[position], recipeTable[position], findings_);
+        }
+        ReportDuplicateProducts(sources_, findings_);
+        ReportCycles(sources_, findings_);
+        for (std::int32_t position = 0; position < rowCount; ++position) {
+            summary_.records.push_back({position + 1, sources_[position].line});
+        }
+    }
+
+    LineSplitter splitter_;
+    FindingStream findings_;
+    FileSummary& summary_;
+    LineTally tally_;
+    std::vector<RecordSource> sources_;  // where each loaded row came from, in row order
+    std::int64_t recordsSeen_ = 0;       // records of the file, loaded or not
+    bool firstPiece_ = true;
+};
+
+}  // namespace
+
+bool CheckRecipeFile(int fd, Report& report, FileSummary& summary) {
+    return RecipeFileCheck(fd, report, summary).Run();
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+
+// Writing findings and summaries as text lines.
+
+#include "check/text_report.h"
+
+#include <charconv>
+
+namespace {
+
+std::string Count(std::int64_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::string SummaryText(const FileSummary& summary) {
+    std::string text = Count(static_cast<std::int64_t>(summary.records.size()), "record") + " read, " +
+                       Count(summary.linesSkipped, "line") + " skipped, ";
+    const std::int64_t findings = summary.FindingCount();
+    if (findings == 0) {
+        return text + "no findings";
+    }
+    text += Count(findings, "finding") + " (";
+    const char* separator = "";
+    for (std::size_t kind = 0; kind < FINDING_KIND_COUNT; ++kind) {
+        if (summary.findingsByKind[kind] != 0) {
+            text += separator + std::to_string(summary.findingsByKind[kind]) + " " +
+                    KindName(static_cast<FindingKind>(kind));
+            separator = ", ";
+        }
+    }
+    return text + ")";
+}
+
+void TextReport::BeginFile(const std::string& path) {
+    path_ = path;
+}
+
+void TextReport::Add(const Finding& finding) {
+    char number[24];
+    const auto [end, error] = std::to_chars(number, number + sizeof number, finding.line);
+    line_.assign(path_);
+    line_ += ':';
+    line_.append(number, end);
+    line_ += ": ";
+    line_ += finding.message;
+    line_ += '\n';
+    Write(line_);
+}
+
+void TextReport::EndFile(const FileSummary& summary) {
+    Write(path_ + ": " + SummaryText(summary) + "\n");
+}
+
+bool TextReport::Finish() {
+    return std::fflush(out_) == 0 && !std::ferror(out_);
+}
+
+void TextReport::Write(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out_);
+}

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The installed quillax-check as a user runs it: installed with cmake --install into a folder of
+its own, run on a file with a finding of every kind in both formats, and on clean, missing and
+wrongly named files for its exit statuses. Usage: installed_check_test.py CMAKE BUILD_DIR"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+KINDS = {"blank", "length", "nul", "lone-cr", "no-line-end", "after-end-mark", "byte-order-mark",
+         "long-line", "over-limit", "link", "not-a-number", "sellable", "end-mark",
+         "duplicate-product", "cycle"}
+
+
+def record(use, on, product, use_link="0", on_link="0", sellable="F", end="*"):
+    return (use.ljust(44) + use_link.ljust(4) + on.ljust(44) + on_link.ljust(4) + product.ljust(44)
+            + sellable + end).encode()
+
+
+def every_kind():
+    lines = [
+        b"\xef\xbb\xbf" + record("Flour", "Water", "Dough"),       # 1 byte-order-mark
+        record("Flour", "Water", "Dough"),                          # 2 row 1
+        record("Dough", "Oven", "Bread", use_link="2"),             # 3 link: Dough is row 1
+        b"",                                                        # 4 blank
+        b"too short",                                               # 5 length
+        b"nul\0byte",                                               # 6 nul
+        b"lone\rcr",                                                # 7 lone-cr
+        b"x" * 300,                                                 # 8 long-line
+        record("Milk", "Churn", "Butter", use_link="ab"),           # 9 not-a-number
+        record("Milk", "Churn", "Cream", sellable="t"),             # 10 sellable
+        record("Milk", "Churn", "Whey", end="#"),                   # 11 end-mark
+        record("Wheat", "Mill", "Dough"),                           # 12 duplicate-product
+        record("Salt", "Salt", "Salt"),                             # 13 cycle
+    ]
+    lines += [record("Use %d" % n, "On", "Item %d" % n) for n in range(1, 1025)]  # over-limit
+    return b"\r\n".join(lines) + b"\r\nno line end\x1a" + record("After", "The", "Mark") + b"\r\n"
+
+
+def run(program, *arguments):
+    return subprocess.run([program, *arguments], capture_output=True, check=False)
+
+
+def check(condition, what, result=None):
+    if not condition:
+        detail = ""
+        if result is not None:
+            detail = "\nstatus %d\nstdout:\n%s\nstderr:\n%s" % (
+                result.returncode, result.stdout.decode(errors="replace")[:4000],
+                result.stderr.decode(errors="replace"))
+        sys.exit("FAILED: " + what + detail)
+
+
+def main():
+    cmake, build = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as folder:
+        prefix = os.path.join(folder, "prefix")
+        installed = subprocess.run([cmake, "--install", build, "--prefix", prefix],
+                                   capture_output=True, check=False)
+        check(installed.returncode == 0, "cmake --install", installed)
+        program = os.path.join(prefix, "bin", "quillax-check")
+        check(os.access(program, os.X_OK), "quillax-check is installed in bin")
+        if os.path.exists(os.path.join(prefix, "bin", "quillax")):
+            check(os.path.exists(os.path.join(prefix, "share", "man", "man1", "quillax-check.1.gz")),
+                  "the manual page is installed beside the editor's")
+
+        files = os.path.join(folder, "files")
+        os.mkdir(files)
+        kinds_file = os.path.join(files, "every kind.txt")
+        clean_file = os.path.join(files, "clean.txt")
+        with open(kinds_file, "wb") as out:
+            out.write(every_kind())
+        with open(clean_file, "wb") as out:
+            out.write(record("Flour", "Water", "Dough") + b"\r\n"
+                      + record("Dough", "Oven", "Bread", use_link="1") + b"\n")
+        before = {path: (open(path, "rb").read(), os.stat(path).st_mtime_ns)
+                  for path in (kinds_file, clean_file)}
+
+        text = run(program, kinds_file)
+        check(text.returncode == 1, "findings give status 1", text)
+        text_lines = text.stdout.decode().splitlines()
+        summary = text_lines.pop()
+        check(summary.startswith(kinds_file + ": 1024 records read, "), "the summary line comes last", text)
+        for kind in KINDS:
+            check(re.search(r"\b\d+ %s\b" % re.escape(kind), summary) is not None,
+                  "the summary counts " + kind, text)
+
+        structured = run(program, "--format=json", kinds_file)
+        check(structured.returncode == 1, "JSON: findings give status 1", structured)
+        document = json.loads(structured.stdout)
+        check(len(document) == 1 and document[0]["file"] == kinds_file, "JSON: one object per file",
+              structured)
+        found = document[0]["findings"]
+        check({finding["kind"] for finding in found} == KINDS, "JSON: a finding of every kind", structured)
+        check(["%s:%d: %s" % (kinds_file, finding["line"], finding["message"]) for finding in found]
+              == text_lines, "text and JSON give the same findings in the same order", text)
+        lines_of = {finding["kind"]: finding["line"] for finding in found}
+        check(lines_of["byte-order-mark"] == 1 and lines_of["blank"] == 4 and lines_of["cycle"] == 13
+              and lines_of["over-limit"] == 1031 and lines_of["no-line-end"] == 1038
+              and lines_of["after-end-mark"] == 1038, "JSON: findings on their lines", structured)
+        records = document[0]["records"]
+        check(len(records) == 1024 and records[0] == {"row": 1, "line": 2}
+              and records[-1] == {"row": 1024, "line": 1030}, "JSON: the records and their lines",
+              structured)
+
+        clean = run(program, clean_file)
+        check(clean.returncode == 0 and clean.stdout.decode()
+              == clean_file + ": 2 records read, 0 lines skipped, no findings\n", "a clean file", clean)
+
+        quiet = run(program, "--quiet", "--format=json", kinds_file)
+        check(quiet.returncode == 1 and quiet.stdout == b"" and quiet.stderr == b"", "--quiet", quiet)
+
+        missing = os.path.join(files, "missing.txt")
+        mixed = run(program, missing, clean_file)
+        check(mixed.returncode == 2, "a missing file gives status 2", mixed)
+        check(mixed.stderr.decode() == "quillax-check: %s: No such file or directory\n" % missing,
+              "the missing file is named with the reason", mixed)
+        check(mixed.stdout.decode().startswith(clean_file + ": 2 records read"),
+              "the other files are still checked", mixed)
+        unreadable = run(program, "--format=json", files)
+        check(unreadable.returncode == 2 and json.loads(unreadable.stdout) == []
+              and b"Is a directory" in unreadable.stderr, "a folder is no file to read", unreadable)
+
+        for arguments in (["--format=xml", clean_file], [], ["--frobnicate", clean_file]):
+            refused = run(program, *arguments)
+            check(refused.returncode == 2 and refused.stdout == b""
+                  and b"Try 'quillax-check --help'" in refused.stderr, "wrong usage: %s" % arguments, refused)
+        shown = run(program, "--help")
+        check(shown.returncode == 0 and shown.stdout.startswith(b"Usage: quillax-check "), "--help", shown)
+        shown = run(program, "--version")
+        check(shown.returncode == 0 and shown.stdout.startswith(b"quillax-check "), "--version", shown)
+
+        for path, (content, modified) in before.items():
+            check(open(path, "rb").read() == content and os.stat(path).st_mtime_ns == modified,
+                  "the checked file is left as it was: " + path)
+    print("installed quillax-check: all cases passed")
+
+
+if __name__ == "__main__":
+    main()
