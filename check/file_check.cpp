@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The one pass over a file: every piece the reader hands out is tallied into its line and, when it
-// is a record, loaded as the editor loads it; the findings about links and about the table as a
-// whole follow once the whole file is read.
+// is a record, loaded as the editor loads it. The findings about records beyond the table, about
+// links and about the table as a whole follow once the whole file is read.
 
 #include "check/file_check.h"
 
@@ -12,11 +12,14 @@
 
 #include "check/finding_stream.h"
 #include "check/line_tally.h"
+#include "check/message_text.h"
 #include "check/record_columns.h"
 #include "check/table_findings.h"
 #include "recipe/line_splitter.h"
 #include "recipe/recipe_record.h"
 #include "recipe/recipe_table.h"
+
+static_assert(MAX_RECIPES == 1024, "the messages name the table's capacity");
 
 namespace {
 
@@ -46,6 +49,13 @@ public:
 
 private:
     void TakePiece(const LinePiece& piece) {
+        if (tally_.pieces == 0 && !firstPiece_ && IsWholeRecordLine(piece)) {
+            // The usual line needs no tally: nothing of it is lost unless the table is full.
+            if (!TakeRecord(piece, 1)) {
+                ++summary_.linesSkipped;
+            }
+            return;
+        }
         if (tally_.pieces == 0) {
             StartLine(tally_, piece.line);
         }
@@ -53,22 +63,30 @@ private:
             CheckByteOrderMark(piece);
         }
         const bool isRecord = IsRecordPiece(piece);
-        const bool loaded = isRecord && TakeRecord(piece);
+        const bool loaded = isRecord && TakeRecord(piece, tally_.chars + 1);
         AddPiece(tally_, piece, isRecord, loaded);
         if (piece.endsLine) {
             FinishLine(LineEnd::LineEnd);
         }
     }
 
-    // Loads the record as the editor does, or counts it over the limit; true when it was loaded.
-    bool TakeRecord(const LinePiece& piece) {
+    static bool IsWholeRecordLine(const LinePiece& piece) {
+        return piece.endsLine && IsRecordPiece(piece) && piece.length == RECORD_LINE_CHARS + 1;
+    }
+
+    // Loads the record, which starts in the given column of its line, as the editor does, or counts
+    // it over the limit; true when it was loaded.
+    bool TakeRecord(const LinePiece& piece, std::size_t column) {
         ++recordsSeen_;
         if (rowCount == MAX_RECIPES) {
-            findings_.AddRecordOverLimit(recordsSeen_, piece.line);
+            if (overLimit_.firstRecord == 0) {
+                overLimit_.firstRecord = recordsSeen_;
+                overLimit_.firstLine = piece.line;
+            }
+            overLimit_.lastLine = piece.line;
             return false;
         }
-        const RecordSource& source =
-            sources_.emplace_back(SourceOfRecord(piece.text, piece.line, tally_.chars + 1));
+        const RecordSource& source = sources_.emplace_back(SourceOfRecord(piece.text, piece.line, column));
         ParseRecord(piece.text, recipeTable[rowCount]);
         ++rowCount;
         ReportMarks(piece.text, source, findings_);
@@ -126,7 +144,7 @@ private:
                        " ends the file: nothing after it is read";
             findings_.Emit();
         }
-        findings_.Flush();
+        ReportOverLimit();
         ReindexRecipes();
         for (std::int32_t position = 0; position < rowCount; ++position) {
             ReportLinks(sources_[position], recipeTable[position], findings_);
@@ -138,12 +156,47 @@ private:
         }
     }
 
+    // One finding for all the records the table has no room for: each of them is skipped, and the
+    // lines between them, if any, have findings of their own.
+    void ReportOverLimit() {
+        if (overLimit_.firstRecord == 0) {
+            return;
+        }
+        std::string& message = findings_.Begin(overLimit_.firstLine, FindingKind::OverLimit);
+        if (overLimit_.firstRecord == recordsSeen_) {
+            message += "record ";
+            AppendNumber(message, overLimit_.firstRecord);
+            message += " is beyond the 1024 the editor holds and is skipped";
+        } else {
+            message += "records ";
+            AppendNumber(message, overLimit_.firstRecord);
+            message += " to ";
+            AppendNumber(message, recordsSeen_);
+            if (overLimit_.firstLine != overLimit_.lastLine) {
+                message += ", on lines ";
+                AppendNumber(message, overLimit_.firstLine);
+                message += " to ";
+                AppendNumber(message, overLimit_.lastLine);
+                message += ",";
+            }
+            message += " are beyond the 1024 the editor holds and are skipped";
+        }
+        findings_.Emit();
+    }
+
+    struct OverLimit {
+        std::int64_t firstRecord = 0;  // 0: the table had room for every record
+        std::int64_t firstLine = 0;
+        std::int64_t lastLine = 0;
+    };
+
     LineSplitter splitter_;
     FindingStream findings_;
     FileSummary& summary_;
     LineTally tally_;
     std::vector<RecordSource> sources_;  // where each loaded row came from, in row order
     std::int64_t recordsSeen_ = 0;       // records of the file, loaded or not
+    OverLimit overLimit_;
     bool firstPiece_ = true;
 };
 

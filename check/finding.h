@@ -63,3 +63,12 @@ public:
     // After the last file; false when the output could not be written.
     virtual bool Finish() = 0;
 };
+
+// Says nothing: for --quiet, where only the exit status tells, and for measuring the check alone.
+class QuietReport : public Report {
+public:
+    void BeginFile(const std::string&) override {}
+    void Add(const Finding&) override {}
+    void EndFile(const FileSummary&) override {}
+    bool Finish() override { return true; }
+};

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "check/quoted_text.h"
+#include "check/message_text.h"
 
 namespace {
 
@@ -78,8 +78,11 @@ void JsonReport::BeginFile(const std::string& path) {
 void JsonReport::Add(const Finding& finding) {
     item_.assign(firstFinding_ ? "\n      " : ",\n      ");
     firstFinding_ = false;
-    item_ += "{\"line\": " + std::to_string(finding.line) + ", \"kind\": \"" + KindName(finding.kind) +
-             "\", \"message\": ";
+    item_ += "{\"line\": ";
+    AppendNumber(item_, finding.line);
+    item_ += ", \"kind\": \"";
+    item_ += KindName(finding.kind);
+    item_ += "\", \"message\": ";
     AppendJsonString(item_, finding.message);
     item_ += '}';
     std::fwrite(item_.data(), 1, item_.size(), scratch_);

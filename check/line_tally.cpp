@@ -7,25 +7,41 @@
 #include <cstring>
 #include <string>
 
+#include "check/message_text.h"
+
 namespace {
 
-std::string Count(std::size_t count, const char* what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+constexpr const char* RECORD_LENGTH = "a record has 142 characters before its line end";
+static_assert(RECORD_LINE_CHARS == 142, "the message names the record's length");
+
+std::int64_t Signed(std::size_t number) {
+    return static_cast<std::int64_t>(number);
 }
 
-std::string ColumnRange(std::size_t first) {
-    return std::to_string(first) + "-" + std::to_string(first + RECORD_LINE_CHARS - 1);
+void AppendColumnRange(std::string& message, std::size_t first) {
+    AppendNumber(message, Signed(first));
+    message += '-';
+    AppendNumber(message, Signed(first + RECORD_LINE_CHARS - 1));
+}
+
+// "line has N characters, more than the 255 read at a time"
+void AppendLongLine(std::string& message, const LineTally& tally) {
+    message += "line has ";
+    AppendCount(message, Signed(tally.chars), "character");
+    message += ", more than the ";
+    AppendNumber(message, Signed(PIECE_MAX_CHARS));
+    message += " read at a time";
 }
 
 void ReportRecordsInLongLine(const LineTally& tally, FindingStream& findings) {
     std::string& message = findings.Begin(tally.line, FindingKind::LongLine);
-    message += "line has " + Count(tally.chars, "character") + ", more than the " +
-               std::to_string(PIECE_MAX_CHARS) + " read at a time: columns ";
+    AppendLongLine(message, tally);
+    message += ": columns ";
     for (std::size_t index = 0; index < tally.recordColumns.size(); ++index) {
         if (index > 0) {
             message += index + 1 == tally.recordColumns.size() ? " and " : ", ";
         }
-        message += ColumnRange(tally.recordColumns[index]);
+        AppendColumnRange(message, tally.recordColumns[index]);
     }
     message += tally.recordColumns.size() == 1 ? " hold a record" : " hold records";
     message += " and the rest of the line is skipped";
@@ -37,8 +53,11 @@ void ReportLineWithRecord(const LineTally& tally, FindingStream& findings) {
         ReportRecordsInLongLine(tally, findings);
     } else if (tally.firstNulColumn != 0) {
         std::string& message = findings.Begin(tally.line, FindingKind::Nul);
-        message += "NUL byte in column " + std::to_string(tally.firstNulColumn) + ": the record in columns " +
-                   ColumnRange(tally.recordColumns.front()) + " is read and the rest of the line is lost";
+        message += "NUL byte in column ";
+        AppendNumber(message, Signed(tally.firstNulColumn));
+        message += ": the record in columns ";
+        AppendColumnRange(message, tally.recordColumns.front());
+        message += " is read and the rest of the line is lost";
         findings.Emit();
     }
 }
@@ -47,38 +66,44 @@ void ReportMissingLineEnd(const LineTally& tally, LineEnd end, FindingStream& fi
     std::string& message = findings.Begin(tally.line, FindingKind::NoLineEnd);
     message += end == LineEnd::EndMark ? "line has no line end before the 0x1A byte that ends the file"
                                        : "last line has no line end";
-    message +=
-        ", so its " + Count(tally.chars, "character") + (tally.chars == 1 ? " is" : " are") + " not read";
+    message += ", so its ";
+    AppendCount(message, Signed(tally.chars), "character");
+    message += tally.chars == 1 ? " is not read" : " are not read";
     if (tally.firstLoneCrColumn != 0) {
-        message += "; the CR in column " + std::to_string(tally.firstLoneCrColumn) +
-                   " is not followed by LF and ends no line";
+        message += "; the CR in column ";
+        AppendNumber(message, Signed(tally.firstLoneCrColumn));
+        message += " is not followed by LF and ends no line";
     }
     findings.Emit();
 }
 
 void ReportLineWithoutRecord(const LineTally& tally, FindingStream& findings) {
-    const std::string length =
-        "a record has " + std::to_string(RECORD_LINE_CHARS) + " characters before its line end";
     if (tally.onlyBlanks) {
         findings.Begin(tally.line, FindingKind::Blank) +=
             tally.chars == 0 ? "blank line" : "line holds only blanks";
     } else if (tally.firstLoneCrColumn != 0) {
-        findings.Begin(tally.line, FindingKind::LoneCr) +=
-            "CR in column " + std::to_string(tally.firstLoneCrColumn) +
-            " is not followed by LF and ends no line, which leaves the line " +
-            Count(tally.chars, "character") + " long; " + length;
+        std::string& message = findings.Begin(tally.line, FindingKind::LoneCr);
+        message += "CR in column ";
+        AppendNumber(message, Signed(tally.firstLoneCrColumn));
+        message += " is not followed by LF and ends no line, which leaves the line ";
+        AppendCount(message, Signed(tally.chars), "character");
+        message += " long; ";
+        message += RECORD_LENGTH;
     } else if (tally.chars > PIECE_MAX_CHARS) {
-        findings.Begin(tally.line, FindingKind::LongLine) +=
-            "line has " + Count(tally.chars, "character") + ", more than the " +
-            std::to_string(PIECE_MAX_CHARS) +
-            " read at a time, and no piece of it is a record: it is skipped";
+        std::string& message = findings.Begin(tally.line, FindingKind::LongLine);
+        AppendLongLine(message, tally);
+        message += ", and no piece of it is a record: it is skipped";
     } else if (tally.firstNulColumn != 0) {
-        findings.Begin(tally.line, FindingKind::Nul) +=
-            "NUL byte in column " + std::to_string(tally.firstNulColumn) +
-            ": the line is read only up to it and is not a record";
+        std::string& message = findings.Begin(tally.line, FindingKind::Nul);
+        message += "NUL byte in column ";
+        AppendNumber(message, Signed(tally.firstNulColumn));
+        message += ": the line is read only up to it and is not a record";
     } else {
-        findings.Begin(tally.line, FindingKind::Length) +=
-            "line has " + Count(tally.chars, "character") + "; " + length;
+        std::string& message = findings.Begin(tally.line, FindingKind::Length);
+        message += "line has ";
+        AppendCount(message, Signed(tally.chars), "character");
+        message += "; ";
+        message += RECORD_LENGTH;
     }
     findings.Emit();
 }
@@ -86,22 +111,31 @@ void ReportLineWithoutRecord(const LineTally& tally, FindingStream& findings) {
 }  // namespace
 
 void StartLine(LineTally& tally, std::int64_t line) {
-    std::vector<std::size_t> recordColumns = std::move(tally.recordColumns);
-    recordColumns.clear();
-    tally = LineTally{};
     tally.line = line;
-    tally.recordColumns = std::move(recordColumns);
+    tally.chars = 0;
+    tally.pieces = 0;
+    tally.loadedRecords = 0;
+    tally.recordColumns.clear();
+    tally.firstNulColumn = 0;
+    tally.firstLoneCrColumn = 0;
+    tally.onlyBlanks = true;
+    tally.byteOrderMarkExplains = false;
 }
 
 void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool loaded) {
     const std::size_t column = tally.chars + 1;
     const std::size_t characters = piece.endsLine ? piece.length - 1 : piece.length;
+    tally.chars += characters;
+    ++tally.pieces;
+    if (tally.firstNulColumn == 0 && piece.measuredLength < piece.length) {
+        tally.firstNulColumn = column + piece.measuredLength;
+    }
     if (isRecord) {
         tally.recordColumns.push_back(column);
         tally.loadedRecords += loaded ? 1 : 0;
-    }
-    if (tally.firstNulColumn == 0 && piece.measuredLength < piece.length) {
-        tally.firstNulColumn = column + piece.measuredLength;
+        // Blanks and CRs matter only to the findings on lines without a record.
+        tally.onlyBlanks = false;
+        return;
     }
     // CR LF reaches the piece as LF, so every CR left in it is one that no LF follows.
     if (tally.firstLoneCrColumn == 0) {
@@ -113,8 +147,6 @@ void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool load
     for (std::size_t index = 0; tally.onlyBlanks && index < characters; ++index) {
         tally.onlyBlanks = piece.text[index] == ' ' || piece.text[index] == '\t';
     }
-    tally.chars += characters;
-    ++tally.pieces;
 }
 
 bool IsSkipped(const LineTally& tally, LineEnd end) {

@@ -59,15 +59,6 @@ struct Options {
     std::vector<std::string> files;
 };
 
-// Prints nothing: with --quiet only the exit status speaks.
-class QuietReport : public Report {
-public:
-    void BeginFile(const std::string&) override {}
-    void Add(const Finding&) override {}
-    void EndFile(const FileSummary&) override {}
-    bool Finish() override { return true; }
-};
-
 int RefuseUsage(const std::string& problem) {
     if (!problem.empty()) {
         std::fprintf(stderr, "%s: %s\n", PROGRAM, problem.c_str());

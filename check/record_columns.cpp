@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "check/quoted_text.h"
+#include "check/message_text.h"
 
 namespace {
 

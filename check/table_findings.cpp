@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "check/quoted_text.h"
+#include "check/message_text.h"
 #include "recipe/recipe_table.h"
 
 namespace {

@@ -4,24 +4,20 @@
 
 #include "check/text_report.h"
 
-#include <charconv>
-
-namespace {
-
-std::string Count(std::int64_t count, const char* what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
-
-}  // namespace
+#include "check/message_text.h"
 
 std::string SummaryText(const FileSummary& summary) {
-    std::string text = Count(static_cast<std::int64_t>(summary.records.size()), "record") + " read, " +
-                       Count(summary.linesSkipped, "line") + " skipped, ";
+    std::string text;
+    AppendCount(text, static_cast<std::int64_t>(summary.records.size()), "record");
+    text += " read, ";
+    AppendCount(text, summary.linesSkipped, "line");
+    text += " skipped, ";
     const std::int64_t findings = summary.FindingCount();
     if (findings == 0) {
         return text + "no findings";
     }
-    text += Count(findings, "finding") + " (";
+    AppendCount(text, findings, "finding");
+    text += " (";
     const char* separator = "";
     for (std::size_t kind = 0; kind < FINDING_KIND_COUNT; ++kind) {
         if (summary.findingsByKind[kind] != 0) {
@@ -38,11 +34,9 @@ void TextReport::BeginFile(const std::string& path) {
 }
 
 void TextReport::Add(const Finding& finding) {
-    char number[24];
-    const auto [end, error] = std::to_chars(number, number + sizeof number, finding.line);
     line_.assign(path_);
     line_ += ':';
-    line_.append(number, end);
+    AppendNumber(line_, finding.line);
     line_ += ": ";
     line_ += finding.message;
     line_ += '\n';

@@ -235,31 +235,32 @@ TEST_F(FileCheckTest, FindingsOfEachKind) {
     }
 }
 
-TEST_F(FileCheckTest, RecordsBeyondTheTableAreReportedInRuns) {
+TEST_F(FileCheckTest, RecordsBeyondTheTableAreOneFinding) {
     std::string bytes;
     for (int record = 1; record <= MAX_RECIPES + 1; ++record) {
         bytes += Record(std::to_string(record));
     }
-    // Record 1026 stands on line 1027, after a blank line, and 1027 follows on a long line.
+    // Record 1026 stands after a blank line, and 1027 on a long line.
     bytes += "\r\n" + Record("1026") + std::string(255, 'x') + Record("1027") + Record("1028");
     const CheckOutcome outcome = CheckBytes(bytes);
     ASSERT_TRUE(outcome.read);
     EXPECT_EQ(outcome.summary.records.size(), static_cast<std::size_t>(MAX_RECIPES));
     EXPECT_EQ(outcome.summary.records.back().line, MAX_RECIPES);
-    EXPECT_EQ(
-        Comparable(outcome.findings),
-        Comparable({
-            {1025, FindingKind::OverLimit, "record 1025 is beyond the 1024 the editor holds and is skipped"},
-            {1026, FindingKind::Blank, "blank line"},
-            {1027, FindingKind::OverLimit,
-             "records 1026 to 1027, on lines 1027 to 1028, are beyond the 1024 "
-             "the editor holds and are skipped"},
-            {1028, FindingKind::LongLine,
-             "line has 397 characters, more than the 255 read at a time: "
-             "columns 256-397 hold a record and the rest of the line is skipped"},
-            {1029, FindingKind::OverLimit, "record 1028 is beyond the 1024 the editor holds and is skipped"},
-        }));
+    EXPECT_EQ(Comparable(outcome.findings),
+              Comparable({
+                  {1026, FindingKind::Blank, "blank line"},
+                  {1028, FindingKind::LongLine,
+                   "line has 397 characters, more than the 255 read at a time: "
+                   "columns 256-397 hold a record and the rest of the line is skipped"},
+                  {1025, FindingKind::OverLimit,
+                   "records 1025 to 1028, on lines 1025 to 1029, are beyond the 1024 "
+                   "the editor holds and are skipped"},
+              }));
     EXPECT_EQ(outcome.summary.linesSkipped, 5);
+
+    const CheckOutcome oneOver = CheckBytes(bytes.substr(0, (MAX_RECIPES + 1) * Record("1").size()));
+    ASSERT_EQ(oneOver.findings.size(), 1u);
+    EXPECT_EQ(oneOver.findings[0].message, "record 1025 is beyond the 1024 the editor holds and is skipped");
 }
 
 TEST_F(FileCheckTest, AReadThatFailsIsNoCheck) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "check/json_report.h"
-#include "check/quoted_text.h"
+#include "check/message_text.h"
 #include "check/text_report.h"
 #include "tests/check/check_fixture.h"
 
@@ -58,12 +58,21 @@ TEST(ReportTest, SummaryLine) {
 class JsonReportTest : public CheckTest {};
 
 TEST_F(JsonReportTest, OneObjectPerFileInAnArray) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string oldTmp = tmp != nullptr ? tmp : "";
     setenv("TMPDIR", folder.c_str(), 1);
+    std::FILE* scratch = OpenScratchFile();
+    if (oldTmp.empty()) {
+        unsetenv("TMPDIR");
+    } else {
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    }
+    ASSERT_NE(scratch, nullptr);
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
     {
-        JsonReport report(out, OpenScratchFile());
+        JsonReport report(out, scratch);
         report.BeginFile("a.txt");
         report.Add({3, FindingKind::Blank, "blank line"});
         report.Add({5, FindingKind::Sellable, "mark \"t\""});

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// Quoting of file bytes for messages.
+// Quoting of file bytes, and numbers, for messages.
 
-#include "check/quoted_text.h"
+#include "check/message_text.h"
+
+#include <charconv>
 
 namespace {
 
@@ -69,4 +71,19 @@ void AppendQuoted(std::string& message, std::string_view text) {
         }
     }
     message += '"';
+}
+
+void AppendNumber(std::string& message, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    message.append(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
+void AppendCount(std::string& message, std::int64_t count, std::string_view noun) {
+    AppendNumber(message, count);
+    message += ' ';
+    message += noun;
+    if (count != 1) {
+        message += 's';
+    }
 }
