@@ -5,12 +5,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "check/file_check.h"
@@ -19,57 +17,42 @@
 
 namespace {
 
-// A file of MAX_RECIPES records whose rows link to each other, some in cycles, in a folder of its own that is
-// removed at exit; an empty path when the folder cannot be made.
-class FullFileFolder {
-public:
-    FullFileFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillax-check-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        folder_ = pattern;
-        file_ = (folder_ / "full.txt").string();
-        std::ofstream out(file_, std::ios::binary);
-        for (int row = 1; row <= MAX_RECIPES; ++row) {
-            char line[160];
-            const int use = (row * 7 + 3) % MAX_RECIPES + 1;
-            const int on = (row * 13 + 5) % MAX_RECIPES + 1;
-            std::snprintf(line, sizeof line, "Ingredient number %-26d%-4d%-44s%-4d%-44s%c*\r\n", use, use,
-                          ("Ingredient number " + std::to_string(on)).c_str(), on,
-                          ("Ingredient number " + std::to_string(row)).c_str(), row % 2 == 0 ? 'T' : 'F');
-            out << line;
-        }
+// A file of MAX_RECIPES records whose rows link to each other, some in cycles. It is never given a
+// name in a folder, so nothing is left behind; the editor's reader opens it by its descriptor's
+// name. -1 when it cannot be made.
+int MakeFullFile() {
+    const int fd = open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return -1;
     }
-    ~FullFileFolder() {
-        if (!folder_.empty()) {
-            std::filesystem::remove_all(folder_);
-        }
+    std::string bytes;
+    for (int row = 1; row <= MAX_RECIPES; ++row) {
+        char line[160];
+        const int use = (row * 7 + 3) % MAX_RECIPES + 1;
+        const int on = (row * 13 + 5) % MAX_RECIPES + 1;
+        std::snprintf(line, sizeof line, "Ingredient number %-26d%-4d%-44s%-4d%-44s%c*\r\n", use, use,
+                      ("Ingredient number " + std::to_string(on)).c_str(), on,
+                      ("Ingredient number " + std::to_string(row)).c_str(), row % 2 == 0 ? 'T' : 'F');
+        bytes += line;
     }
-    FullFileFolder(const FullFileFolder&) = delete;
-    FullFileFolder& operator=(const FullFileFolder&) = delete;
+    if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
-    const std::string& File() const { return file_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string file_;
-};
-
-const std::string& FullFile() {
-    static const FullFileFolder full;
-    return full.File();
+int FullFile() {
+    static const int fd = MakeFullFile();
+    return fd;
 }
 
 void BM_CheckFullFile(benchmark::State& state) {
-    const char* path = FullFile().c_str();
+    const int fd = FullFile();
     for (auto _ : state) {
-        const int fd = open(path, O_RDONLY | O_CLOEXEC);
         QuietReport report;
         FileSummary summary;
-        const bool read = CheckRecipeFile(fd, report, summary);
-        close(fd);
+        const bool read = lseek(fd, 0, SEEK_SET) == 0 && CheckRecipeFile(fd, report, summary);
         if (!read || summary.records.size() != MAX_RECIPES) {
             state.SkipWithError("the file did not check as a full file");
             return;
@@ -78,9 +61,9 @@ void BM_CheckFullFile(benchmark::State& state) {
 }
 
 void BM_LoadFullFile(benchmark::State& state) {
-    const char* path = FullFile().c_str();
+    const std::string path = "/proc/self/fd/" + std::to_string(FullFile());
     for (auto _ : state) {
-        if (!LoadRecipeFile(path) || rowCount != MAX_RECIPES) {
+        if (!LoadRecipeFile(path.c_str()) || rowCount != MAX_RECIPES) {
             state.SkipWithError("the file did not load");
             return;
         }
