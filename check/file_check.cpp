@@ -134,15 +134,13 @@ private:
             AddPiece(tally_, tail, false, false);
         }
         std::size_t endMarkColumn = 1;
+        const bool endMarkLineCounted = tally_.pieces > 0;
         if (tally_.pieces > 0) {
             endMarkColumn = tally_.chars + 1;
             FinishLine(endMark ? LineEnd::EndMark : LineEnd::EndOfFile);
         }
         if (endMark) {
-            std::string& message = findings_.Begin(splitter_.EndMarkLine(), FindingKind::AfterEndMark);
-            message += "0x1A byte in column " + std::to_string(endMarkColumn) +
-                       " ends the file: nothing after it is read";
-            findings_.Emit();
+            ReportAfterEndMark(endMarkColumn, endMarkLineCounted);
         }
         ReportOverLimit();
         ReindexRecipes();
@@ -154,6 +152,23 @@ private:
         for (std::int32_t position = 0; position < rowCount; ++position) {
             summary_.records.push_back({position + 1, sources_[position].line});
         }
+    }
+
+    // A 0x1A with nothing after it, as some editors end a file, loses nothing. The rest of the mark's
+    // own line is the first of the lines after it, and has been counted when text stood before it.
+    void ReportAfterEndMark(std::size_t column, bool markLineCounted) {
+        const std::int64_t lines = splitter_.CountLinesAfterEndMark();
+        if (lines == 0) {
+            return;
+        }
+        summary_.linesSkipped += markLineCounted ? lines - 1 : lines;
+        std::string& message = findings_.Begin(splitter_.EndMarkLine(), FindingKind::AfterEndMark);
+        message += "0x1A byte in column ";
+        AppendNumber(message, static_cast<std::int64_t>(column));
+        message += " ends the file: nothing after it is read (";
+        AppendCount(message, lines, "line");
+        message += ")";
+        findings_.Emit();
     }
 
     // One finding for all the records the table has no room for: each of them is skipped, and the

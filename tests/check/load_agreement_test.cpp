@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The records the checker lists are the rows the editor loads, on generated files full of the
-// lines that the reading rules treat apart, and on the fuzzer's seed files.
+// The records the checker lists are the rows the editor loads, and the lines it counts as skipped
+// the ones the editor tells of, on generated files full of the lines that the reading rules treat
+// apart, and on the fuzzer's seed files.
 
 #include <algorithm>
 #include <cstring>
@@ -69,8 +70,13 @@ void ExpectCheckAgreesWithLoad(const CheckOutcome& outcome, const std::string& p
     ASSERT_TRUE(outcome.read) << path;
     const std::int32_t checkedCount = rowCount;
     std::copy_n(recipeTable, checkedCount, checked);
-    ASSERT_TRUE(LoadRecipeFile(path.c_str())) << path;
+    std::int64_t skippedLines = -1;
+    ASSERT_TRUE(LoadRecipeFile(path.c_str(), &skippedLines)) << path;
     ASSERT_EQ(checkedCount, rowCount) << path;
+    // The editor stops reading at a record it has no room for, and counts no line after it.
+    if (outcome.summary.findingsByKind[static_cast<std::size_t>(FindingKind::OverLimit)] == 0) {
+        EXPECT_EQ(outcome.summary.linesSkipped, skippedLines) << path;
+    }
     ASSERT_EQ(outcome.summary.records.size(), static_cast<std::size_t>(rowCount)) << path;
     for (std::int32_t position = 0; position < rowCount; ++position) {
         EXPECT_TRUE(SameRow(checked[position], recipeTable[position])) << path << ", row " << position + 1;
