@@ -59,10 +59,10 @@ private:
         if (tally_.pieces == 0) {
             StartLine(tally_, piece.line);
         }
-        if (firstPiece_) {
-            CheckByteOrderMark(piece);
-        }
         const bool isRecord = IsRecordPiece(piece);
+        if (firstPiece_) {
+            CheckByteOrderMark(piece, isRecord, false);
+        }
         const bool loaded = isRecord && TakeRecord(piece, tally_.chars + 1);
         AddPiece(tally_, piece, isRecord, loaded);
         if (piece.endsLine) {
@@ -93,7 +93,9 @@ private:
         return true;
     }
 
-    void CheckByteOrderMark(const LinePiece& piece) {
+    // isRecord: the piece is read as a record. cutOff: the end of the file cut the piece off, so it
+    // is no record with the mark or without it.
+    void CheckByteOrderMark(const LinePiece& piece, bool isRecord, bool cutOff) {
         firstPiece_ = false;
         if (piece.length < BYTE_ORDER_MARK_BYTES ||
             std::memcmp(piece.text, BYTE_ORDER_MARK, BYTE_ORDER_MARK_BYTES) != 0) {
@@ -101,9 +103,9 @@ private:
         }
         std::string& message = findings_.Begin(piece.line, FindingKind::ByteOrderMark);
         message += "byte-order mark at the start of the file";
-        if (IsRecordPiece(piece)) {
+        if (isRecord) {
             message += " is read as part of the first record";
-        } else if (piece.measuredLength == RECORD_LINE_CHARS + 1 + BYTE_ORDER_MARK_BYTES) {
+        } else if (!cutOff && piece.measuredLength == RECORD_LINE_CHARS + 1 + BYTE_ORDER_MARK_BYTES) {
             message += " makes the first line 3 characters too long, so its record is skipped";
             tally_.byteOrderMarkExplains = true;
         } else {
@@ -129,7 +131,7 @@ private:
                 StartLine(tally_, tail.line);
             }
             if (firstPiece_) {
-                CheckByteOrderMark(tail);
+                CheckByteOrderMark(tail, false, true);
             }
             AddPiece(tally_, tail, false, false);
         }
