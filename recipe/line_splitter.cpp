@@ -85,9 +85,35 @@ bool LineSplitter::TakePlainCharacters(std::size_t& length) {
     return plain < room;
 }
 
+bool LineSplitter::TakeWholeLine(LinePiece& piece) {
+    char* from = block.data() + next;
+    // With a CR LF, a piece of PIECE_MAX_CHARS characters takes one byte more.
+    const std::size_t room = std::min(end - next, PIECE_MAX_CHARS + 1);
+    const void* lineFeed = std::memchr(from, '\n', room);
+    if (lineFeed == nullptr) {
+        return false;
+    }
+    const std::size_t lineFeedAt = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - from);
+    const bool crLf = lineFeedAt > 0 && from[lineFeedAt - 1] == '\r';
+    const std::size_t lineEndAt = crLf ? lineFeedAt - 1 : lineFeedAt;
+    if (lineEndAt + 1 > PIECE_MAX_CHARS || std::memchr(from, '\r', lineEndAt) != nullptr) {
+        return false;
+    }
+    // The CR of a CR LF becomes the piece's LF, as a text-mode read gives it; the block's bytes up
+    // to next are never read again.
+    from[lineEndAt] = '\n';
+    piece = {from, lineEndAt + 1, MeasuredLength(from, lineEndAt + 1), line, true};
+    next += lineFeedAt + 1;
+    ++line;
+    return true;
+}
+
 SplitStatus LineSplitter::Next(LinePiece& piece) {
     if (finished) {
         return failed ? SplitStatus::ReadError : SplitStatus::End;
+    }
+    if (next < end && TakeWholeLine(piece)) {
+        return SplitStatus::Piece;
     }
     const std::int64_t startLine = line;
     std::size_t length = 0;

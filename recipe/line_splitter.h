@@ -64,6 +64,9 @@ private:
     // Copies the characters at next to the piece up to the first LF or CR or until the piece is
     // full; true when it stopped at an LF or CR, which it leaves at next.
     bool TakePlainCharacters(std::size_t& length);
+    // The usual piece, a whole line in the block with no CR but that of its CR LF, handed out where
+    // it lies instead of being assembled; false, taking nothing, for any other.
+    bool TakeWholeLine(LinePiece& piece);
 
     int fd;
     std::vector<char> block;  // raw bytes as read; those from next to end are not taken yet
