@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: MIT
 """The installed quillax-check as a user runs it: installed with cmake --install into a folder of
 its own, run on a file with a finding of every kind in both formats, and on clean, missing and
-wrongly named files for its exit statuses. Usage: installed_check_test.py CMAKE BUILD_DIR"""
+wrongly named files for its exit statuses. Usage: installed_check_test.py CMAKE BUILD_DIR
+
+The program's folder and the packaging folder are installed one by one: an install of the whole
+build tree writes its list of installed files into the tree, which a user without root may not
+write to."""
 
 import json
 import os
@@ -59,9 +63,10 @@ def main():
     cmake, build = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as folder:
         prefix = os.path.join(folder, "prefix")
-        installed = subprocess.run([cmake, "--install", build, "--prefix", prefix],
-                                   capture_output=True, check=False)
-        check(installed.returncode == 0, "cmake --install", installed)
+        for part in ("check", "packaging"):
+            installed = subprocess.run([cmake, "--install", os.path.join(build, part), "--prefix", prefix],
+                                       capture_output=True, check=False)
+            check(installed.returncode == 0, "cmake --install of " + part, installed)
         program = os.path.join(prefix, "bin", "quillax-check")
         check(os.access(program, os.X_OK), "quillax-check is installed in bin")
         if os.path.exists(os.path.join(prefix, "bin", "quillax")):
