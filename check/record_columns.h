@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The columns of a record that the editor does not read: the sellable mark beyond "T", the end
-// mark, and the two link numbers, which it computes anew. Findings where they differ from what
-// the editor makes of the record.
+// The columns of a record that the editor reads only in part or not at all: the sellable mark, in
+// which it looks for "T" alone, the end mark, and the two link numbers, which it computes anew.
+// Findings where the file holds something else than the editor makes of the record.
 
 #include <array>
 #include <cstdint>
