@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -109,6 +110,33 @@ void Resize(HWND window, int clientWidth, int clientHeight);
 // false when the desktop allows no question.
 void EndSession(HWND window, bool mayAsk);
 }  // namespace input
+
+// What a driver may read of the core's windows to show them, and the core's rules it needs. Every
+// reader gives the empty answer for a window it does not apply to, and none changes anything.
+namespace view {
+std::string ClassName(HWND window);
+HWND Parent(HWND window);  // null for a top-level window
+bool IsDialog(HWND window);
+std::vector<HWND> Children(HWND window);  // in creation order, which is a dialog's tab order
+HWND ActiveModalDialog();                 // the innermost modal dialog that is running, or null
+// True when the command has an item in the menu and that item is grayed or disabled.
+bool MenuCommandGrayed(HMENU menu, UINT command);
+bool ButtonChecked(HWND button);
+std::vector<std::string> ListBoxLines(HWND listBox);
+int ListBoxHorizontalExtent(HWND listBox);
+int ListItemCount(HWND list);
+int ListColumnCount(HWND list);
+// The text a list view's cell shows, column being a display position. A callback text is asked of
+// the parent with LVN_GETDISPINFOA, as painting the cell does.
+std::string ListCellText(HWND list, int item, int column);
+int ListSelectionMark(HWND list);
+bool ListLabelEditOpen(HWND list);
+std::string ListLabelEditText(HWND list);  // the text the in-place editor opened with
+// Whether a message box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL), and what it
+// answers when it is closed by its close button or Esc.
+bool MessageBoxHasButton(UINT type, int button);
+int MessageBoxCloseAnswer(UINT type);
+}  // namespace view
 
 // The same two steps for a driver that must answer the desktop before its handler returns: asks
 // the top-level window whether the session may end (WM_QUERYENDSESSION; true when it may), and

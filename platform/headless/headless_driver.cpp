@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/core/message_box.h"
-#include "platform/core/window.h"
 #include "platform/headless/headless.h"
 
 namespace headless {
@@ -38,8 +36,8 @@ void SetCurrentRun(HeadlessDriver* run) {
 }
 
 void HeadlessDriver::WindowCreated(HWND window) {
-    const platform::core::Window* record = platform::core::FromHandle(window);
-    if (!mainWindow && record && !record->parent && !record->isDialog) {
+    if (!mainWindow && IsWindow(window) && !platform::view::Parent(window) &&
+        !platform::view::IsDialog(window)) {
         mainWindow = window;
     }
 }
@@ -56,12 +54,12 @@ int HeadlessDriver::MessageBox(const char* text, const char* caption, UINT type)
     boxLog.push_back(text);
     if (scriptEnded) {
         failures.push_back(std::string("a message box was shown after the script ended: \"") + text + "\"");
-        return platform::core::MessageBoxCloseAnswer(type);
+        return platform::view::MessageBoxCloseAnswer(type);
     }
     boxText = text;
     boxTitle = caption;
     boxType = type;
-    boxAnswer = platform::core::MessageBoxCloseAnswer(type);
+    boxAnswer = platform::view::MessageBoxCloseAnswer(type);
     HandToScript(Waiting::MessageBox);
     return boxAnswer;
 }

@@ -6,12 +6,6 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/core/controls/controls.h"
-#include "platform/core/dialog.h"
-#include "platform/core/listview/listview.h"
-#include "platform/core/menu.h"
-#include "platform/core/message_box.h"
-#include "platform/core/window.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_driver.h"
 
@@ -56,15 +50,11 @@ void RequireWaiting(Waiting expected, const char* what) {
 }
 
 HWND FindListView(HWND window) {
-    platform::core::Window* record = platform::core::FromHandle(window);
-    if (!record) {
-        return nullptr;
-    }
-    if (strcasecmp(record->className.c_str(), WC_LISTVIEWA) == 0) {
+    if (strcasecmp(platform::view::ClassName(window).c_str(), WC_LISTVIEWA) == 0) {
         return window;
     }
-    for (platform::core::Window* child : record->children) {
-        if (HWND found = FindListView(child->handle)) {
+    for (HWND child : platform::view::Children(window)) {
+        if (HWND found = FindListView(child)) {
             return found;
         }
     }
@@ -81,7 +71,7 @@ HWND MainList() {
 
 // Ending an edit that is not open would post input the list ignores, hiding a fault in the script.
 void RequireLabelEdit(const char* what) {
-    if (!CurrentRun().HasEnded() && !platform::core::listview::LabelEdit(MainList()).editing) {
+    if (!CurrentRun().HasEnded() && !platform::view::ListLabelEditOpen(MainList())) {
         throw std::logic_error(std::string("headless: ") + what + ", but no label editor is open");
     }
 }
@@ -90,14 +80,14 @@ void RequireLabelEdit(const char* what) {
 // none reaches the program; a script gives its text with EndLabelEdit instead.
 void RequireKeysReachProgram(const char* what) {
     HWND list = FindListView(CurrentRun().MainWindow());
-    if (list && GetFocus() == list && platform::core::listview::LabelEdit(list).editing) {
+    if (list && GetFocus() == list && platform::view::ListLabelEditOpen(list)) {
         throw std::logic_error(std::string("headless: ") + what +
                                " while the label editor is open; use EndLabelEdit or CancelLabelEdit");
     }
 }
 
 HWND DialogControl(int controlId) {
-    HWND dialog = platform::core::ActiveModalDialog();
+    HWND dialog = platform::view::ActiveModalDialog();
     if (!dialog) {
         throw std::logic_error("headless: no dialog is open");
     }
@@ -155,7 +145,7 @@ void Session::ClickButton(int controlId) {
 
 void Session::CloseActiveWindow() {
     GiveInput("CloseActiveWindow", [&] {
-        HWND dialog = platform::core::ActiveModalDialog();
+        HWND dialog = platform::view::ActiveModalDialog();
         platform::input::CloseWindow(dialog ? dialog : CurrentRun().MainWindow());
     });
 }
@@ -170,11 +160,11 @@ void Session::EndDesktopSession(bool mayAsk) {
 }
 
 bool Session::LabelEditOpen() const {
-    return platform::core::listview::LabelEdit(MainList()).editing;
+    return platform::view::ListLabelEditOpen(MainList());
 }
 
 std::string Session::LabelEditText() const {
-    return platform::core::listview::LabelEdit(MainList()).initialText;
+    return platform::view::ListLabelEditText(MainList());
 }
 
 void Session::EndLabelEdit(const std::string& text) {
@@ -214,7 +204,7 @@ void Session::DismissMessageBox() {
 
 void Session::AnswerMessageBox(int button) {
     RequireWaiting(Waiting::MessageBox, "AnswerMessageBox");
-    if (!platform::core::MessageBoxHasButton(CurrentRun().MessageBoxType(), button)) {
+    if (!platform::view::MessageBoxHasButton(CurrentRun().MessageBoxType(), button)) {
         throw std::logic_error("headless: AnswerMessageBox with button " + std::to_string(button) +
                                ", which the box \"" + CurrentRun().MessageBoxText() + "\" does not show");
     }
@@ -253,7 +243,7 @@ std::string Session::Caption() const {
 }
 
 bool Session::MenuItemGrayed(UINT command) const {
-    return platform::core::CommandGrayed(GetMenu(CurrentRun().MainWindow()), command);
+    return platform::view::MenuCommandGrayed(GetMenu(CurrentRun().MainWindow()), command);
 }
 
 bool Session::MainWindowEnabled() const {
@@ -261,15 +251,14 @@ bool Session::MainWindowEnabled() const {
 }
 
 std::vector<std::vector<std::string>> Session::ListCells() const {
-    namespace listview = platform::core::listview;
     HWND list = MainList();
-    const int columns = listview::ColumnCount(list);
-    const int items = listview::ItemCount(list);
+    const int columns = platform::view::ListColumnCount(list);
+    const int items = platform::view::ListItemCount(list);
     std::vector<std::vector<std::string>> cells;
     for (int item = 0; item < items; ++item) {
         std::vector<std::string> row;
         for (int column = 0; column < columns; ++column) {
-            row.push_back(listview::CellText(list, item, column));
+            row.push_back(platform::view::ListCellText(list, item, column));
         }
         cells.push_back(std::move(row));
     }
@@ -277,16 +266,16 @@ std::vector<std::vector<std::string>> Session::ListCells() const {
 }
 
 int Session::ListSelectionMark() const {
-    return platform::core::listview::SelectionMark(MainList());
+    return platform::view::ListSelectionMark(MainList());
 }
 
 bool Session::DialogOpen() const {
-    return platform::core::ActiveModalDialog() != nullptr;
+    return platform::view::ActiveModalDialog() != nullptr;
 }
 
 std::string Session::DialogCaption() const {
     char buffer[1024] = {};
-    GetWindowTextA(platform::core::ActiveModalDialog(), buffer, static_cast<int>(sizeof buffer));
+    GetWindowTextA(platform::view::ActiveModalDialog(), buffer, static_cast<int>(sizeof buffer));
     return buffer;
 }
 
@@ -297,7 +286,7 @@ std::string Session::ControlText(int controlId) const {
 }
 
 bool Session::ControlChecked(int controlId) const {
-    return platform::core::ButtonChecked(DialogControl(controlId));
+    return platform::view::ButtonChecked(DialogControl(controlId));
 }
 
 int Session::FocusedControlId() const {
@@ -305,11 +294,11 @@ int Session::FocusedControlId() const {
 }
 
 std::vector<std::string> Session::ListBoxLines(int controlId) const {
-    return platform::core::ListBoxLines(DialogControl(controlId));
+    return platform::view::ListBoxLines(DialogControl(controlId));
 }
 
 int Session::ListBoxHorizontalExtent(int controlId) const {
-    return platform::core::ListBoxHorizontalExtent(DialogControl(controlId));
+    return platform::view::ListBoxHorizontalExtent(DialogControl(controlId));
 }
 
 bool Session::ProgramEnded() const {

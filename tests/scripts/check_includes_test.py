@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""scripts/check-includes on a small tree of its own: each case is one file with one include, and
+the check must name exactly the forbidden ones, fail for them, and only list the Qt driver's."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes")
+
+# (file, include, what the check must say: "ok", "forbidden" or "reported")
+CASES = [
+    ("recipe/a.cpp", "<vector>", "ok"),
+    ("recipe/b.cpp", "<unistd.h>", "ok"),
+    ("recipe/c.cpp", "<sys/stat.h>", "ok"),
+    ("recipe/d.cpp", '"recipe/recipe_table.h"', "ok"),
+    ("recipe/file_calls_windows.cpp", "<windows.h>", "ok"),
+    ("recipe/e.cpp", "<windows.h>", "forbidden"),
+    ("recipe/f.cpp", '"platform/win32.h"', "forbidden"),
+    ("recipe/g.cpp", "<QString>", "forbidden"),
+    ("platform/core/a.cpp", '"platform/driver.h"', "ok"),
+    ("platform/core/b.cpp", '"platform/core/listview/listview.h"', "ok"),
+    ("platform/core/c.cpp", '"platform/headless/headless.h"', "forbidden"),
+    ("platform/core/d.cpp", "<QWidget>", "forbidden"),
+    ("platform/core/e.cpp", '"ui/shell.h"', "forbidden"),
+    ("platform/headless/a.cpp", '"platform/driver.h"', "ok"),
+    ("platform/headless/b.cpp", '"platform/core/window.h"', "forbidden"),
+    ("platform/qt/a.cpp", "<QWidget>", "ok"),
+    ("platform/qt/b.cpp", '"platform/core/window.h"', "reported"),
+    ("platform/win32.h", "<windows.h>", "ok"),
+    ("platform/driver.h", "<windows.h>", "forbidden"),
+    ("ui/a.cpp", '"recipe/recipe_table.h"', "ok"),
+    ("ui/b.cpp", '"resources/resource_ids.h"', "ok"),
+    ("ui/c.cpp", '"resources/resource_parts.h"', "forbidden"),
+    ("ui/d.cpp", '"platform/core/window.h"', "forbidden"),
+    ("ui/e.cpp", '"platform/headless/headless.h"', "forbidden"),
+    ("ui/f.cpp", "<unistd.h>", "forbidden"),
+    ("resources/a.cpp", '"platform/resource.h"', "ok"),
+    ("resources/b.cpp", '"ui/shell.h"', "forbidden"),
+]
+
+
+def run_check(root):
+    return subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+
+
+def write_tree(root, cases):
+    for path, include, _ in cases:
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w") as source:
+            source.write(f"// one include\n#include {include}\n")
+
+
+class CheckIncludesTest(unittest.TestCase):
+    def test_each_include_is_judged_by_its_layer(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, CASES)
+            result = run_check(root)
+        lines = result.stdout.splitlines()
+        for path, include, expected in CASES:
+            with self.subTest(path=path, include=include):
+                forbidden = any(line.startswith(f"{path}:2: ") for line in lines)
+                reported = any(line.startswith(f"reported: {path}:2: ") for line in lines)
+                self.assertEqual(
+                    (forbidden, reported), (expected == "forbidden", expected == "reported"), result.stdout
+                )
+        self.assertEqual(result.returncode, 1)
+
+    def test_only_reported_breaks_pass(self):
+        allowed = [case for case in CASES if case[2] != "forbidden"]
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, allowed)
+            result = run_check(root)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertIn("1 reported", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
