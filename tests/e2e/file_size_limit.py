@@ -9,13 +9,11 @@ Usage: file_size_limit.py PROGRAM"""
 
 import os
 import resource
-import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # importing the shared steps leaves no cache in the source tree
-from run_e2e import TIMEOUT, Desktop, record, start_display  # noqa: E402
+from run_e2e import TIMEOUT, open_through_dialog, program_on_display, record  # noqa: E402
 
 LIMIT_BYTES = 8 * 1024  # ulimit -f 8
 
@@ -29,28 +27,14 @@ def main():
         raise SystemExit(__doc__)
     program = os.path.abspath(sys.argv[1])
     folder = tempfile.mkdtemp(prefix="quillax-e2e-")
-    caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
-    server = editor = None
-    try:
-        recipes = os.path.join(folder, "recipes.txt")
-        original = record("Flour", 0, "Water", 0, "Dough", False) * 300
-        with open(recipes, "wb") as out:
-            out.write(original)
-        server, display = start_display()
-        env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
-        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
-        desktop = Desktop(env)
-        # restore_signals, the default, gives the child SIGXFSZ at its default, not Python's SIG_IGN.
-        editor = subprocess.Popen([program], env=env, cwd=folder, preexec_fn=limit_file_size, restore_signals=True)
-
+    recipes = os.path.join(folder, "recipes.txt")
+    original = record("Flour", 0, "Water", 0, "Dough", False) * 300
+    with open(recipes, "wb") as out:
+        out.write(original)
+    # restore_signals, the default, gives the program SIGXFSZ at its default, not Python's SIG_IGN.
+    with program_on_display(program, folder, preexec_fn=limit_file_size, restore_signals=True) as (desktop, editor):
         main_window = desktop.wait_for_window("^Quillax$")
-        desktop.focus(main_window)
-        desktop.keys("ctrl+o")
-        dialog = desktop.wait_for_window("^Open$")
-        desktop.focus(dialog)
-        desktop.type(recipes)
-        desktop.keys("Return")
-        desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+        open_through_dialog(desktop, main_window, recipes, "recipes.txt")
         desktop.focus(main_window)
         desktop.keys("Insert")
         desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
@@ -80,15 +64,6 @@ def main():
         exit_code = editor.wait(timeout=TIMEOUT)
         if exit_code != 0:
             raise AssertionError(f"the program ended with exit code {exit_code}")
-    finally:
-        if editor is not None and editor.poll() is None:
-            editor.kill()
-            editor.wait()
-        if server is not None:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(caches, ignore_errors=True)
     print("end to end: a save past the file-size limit was reported and the program kept running")
 
 

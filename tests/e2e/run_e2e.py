@@ -6,8 +6,10 @@ compared with the expected ones; then the window is closed and the exit code mus
 
 Usage: run_e2e.py PROGRAM"""
 
+import contextlib
 import ctypes
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -116,17 +118,57 @@ class Desktop:
         x11.XCloseDisplay(display)
 
 
-def open_insert_and_edit(desktop, recipes_as_typed):
-    """Opens recipes.txt through the open dialog, inserts a row at the end and names its used item
-    "Sugar"; returns the main window."""
-    main_window = desktop.wait_for_window("^Quillax$")
+@contextlib.contextmanager
+def program_on_display(program, folder, **options):
+    """Starts the program on a display of its own and yields the desktop and the program's process;
+    on the way out both are ended and the folder is removed, whatever happened. The program's home
+    is the folder, so anything it stores shows there; caches the font libraries may write go
+    elsewhere, as they are not the program's."""
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            raise SystemExit(f"{tool} is missing; scripts/setup installs it")
+    caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
+    server = editor = None
+    try:
+        server, display = start_display()
+        env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
+        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
+        editor = subprocess.Popen([program], env=env, cwd=folder, **options)
+        yield Desktop(env), editor
+    finally:
+        if editor is not None and editor.poll() is None:
+            editor.kill()
+            editor.wait()
+        if server is not None:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(caches, ignore_errors=True)
+
+
+# Types the path into the open dialog, and waits until the caption names the file.
+def open_through_dialog(desktop, main_window, path_as_typed, name):
     desktop.focus(main_window)
     desktop.keys("ctrl+o")
     dialog = desktop.wait_for_window("^Open$")
     desktop.focus(dialog)
-    desktop.type(recipes_as_typed)
+    desktop.type(path_as_typed)
     desktop.keys("Return")
-    desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+    desktop.wait_for_window(rf"^Quillax - \[{re.escape(name)}\]$")
+
+
+def close_with_exit_code_zero(desktop, main_window, editor):
+    desktop.close(main_window)
+    exit_code = editor.wait(timeout=TIMEOUT)
+    if exit_code != 0:
+        raise AssertionError(f"the program ended with exit code {exit_code}")
+
+
+def open_insert_and_edit(desktop, recipes_as_typed):
+    """Opens recipes.txt through the open dialog, inserts a row at the end and names its used item
+    "Sugar"; returns the main window."""
+    main_window = desktop.wait_for_window("^Quillax$")
+    open_through_dialog(desktop, main_window, recipes_as_typed, "recipes.txt")
 
     desktop.focus(main_window)
     desktop.keys("Insert")
@@ -147,25 +189,11 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     program = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            raise SystemExit(f"{tool} is missing; scripts/setup installs it")
-
     folder = tempfile.mkdtemp(prefix="quillax-e2e-")
-    recipes = os.path.join(folder, "recipes.txt")
-    with open(recipes, "wb") as out:
-        out.write(record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True))
-
-    # The program's home is the test folder, so anything it stores shows there; caches the font
-    # libraries may write go elsewhere, as they are not the program's.
-    caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
-    server = editor = None
-    try:
-        server, display = start_display()
-        env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
-        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
-        desktop = Desktop(env)
-        editor = subprocess.Popen([program], env=env, cwd=folder)
+    with program_on_display(program, folder) as (desktop, editor):
+        recipes = os.path.join(folder, "recipes.txt")
+        with open(recipes, "wb") as out:
+            out.write(record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True))
         main_window = open_insert_and_edit(desktop, recipes)
 
         desktop.focus(main_window)
@@ -178,22 +206,10 @@ def main():
         if written != expected:
             raise AssertionError(f"the saved file differs:\n{written!r}\nexpected:\n{expected!r}")
 
-        desktop.close(main_window)
-        exit_code = editor.wait(timeout=TIMEOUT)
-        if exit_code != 0:
-            raise AssertionError(f"the program ended with exit code {exit_code}")
+        close_with_exit_code_zero(desktop, main_window, editor)
         leftovers = sorted(set(os.listdir(folder)) - {"recipes.txt"})
         if leftovers:
             raise AssertionError(f"the program left files behind: {leftovers}")
-    finally:
-        if editor is not None and editor.poll() is None:
-            editor.kill()
-            editor.wait()
-        if server is not None:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(caches, ignore_errors=True)
     print("end to end: open, insert, edit, save and close behaved as expected")
 
 
