@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Start-up under Wine, side by side: time from process start to the first paint of the editor's
-recipe list, and of a bare Win32 window. Each program runs alternately, several times, with one
-Wine server kept running for all of them; the medians are reported with their ratio.
+recipe list, and of a bare Win32 window. Each program runs alternately, several times; the Wine
+server started by the first run serves the next ones, which follow at once. The medians are reported
+with their ratio.
 
 Usage: run_wine_startup.py WINE_RUN PREFIX QUILLAX_EXE BARE_EXE [RUNS]
 Runs under Xvfb when it is installed and no display is given."""
@@ -33,21 +34,17 @@ def main():
     runs = int(sys.argv[5]) if len(sys.argv) > 5 else 15
     env = dict(os.environ)
     server = start_display(env)
-    wine_env = dict(env, WINEPREFIX=prefix, WINEDEBUG="-all")
     try:
         for program in programs.values():
             run_once([wine_run, prefix, program], env)  # makes the prefix, warms the file cache
-        persistent = subprocess.Popen(["wineserver", "--persistent", "--foreground"], env=wine_env)
         figures = {name: [] for name in programs}
         for _ in range(runs):
             for name, program in programs.items():
                 figures[name].append(run_once([wine_run, prefix, program], env))
     finally:
-        subprocess.run(["wineserver", "--kill"], env=wine_env)
         if server:
             server.terminate()
             server.wait()
-    persistent.wait()
 
     medians = {name: statistics.median(times) for name, times in figures.items()}
     print(f"start-up under Wine to first paint, median of {runs} runs (X on {env.get('DISPLAY', '?')})")
