@@ -23,10 +23,9 @@ protected:
         openHandles = 0;
     }
 
-    // Saves over a file that holds ORIGINAL and expects the save to fail with message.
+    // Saves over recipes.txt, which holds ORIGINAL, and expects the save to fail with message.
     void ExpectFailedSaveKeeps(const std::string& message) {
         const std::string path = PathIn("recipes.txt");
-        WriteFileBytes(path, ORIGINAL);
         EXPECT_FALSE(SaveTo(path));
         EXPECT_EQ(reports, std::vector<std::string>{message});
         EXPECT_EQ(ReadFileBytes(path), ORIGINAL);
@@ -118,6 +117,7 @@ TEST_F(WindowsSaveTest, EveryFailingCallKeepsTheOriginal) {
         SCOPED_TRACE(failing.name);
         reports.clear();
         fileCalls = systemFileCalls;
+        WriteFileBytes(PathIn("recipes.txt"), ORIGINAL);
         failing.breakCall(fileCalls);
         ExpectFailedSaveKeeps(WRITE_FAILED);
         fileCalls = systemFileCalls;
