@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// Saves on Windows: both path separators, and the saves that must fail without harm. Every failure
-// case checks that the user is told, the original is intact byte for byte, and no temporary file
-// is left.
+// Saves and opens on Windows: both path separators, the saves that must fail without harm, and the
+// names that open but are no files. Every failed save checks that the user is told, the original is
+// intact byte for byte, and no temporary file is left.
 
 #include <windows.h>
 
@@ -145,6 +145,17 @@ TEST_F(WindowsSaveTest, NoHandleIsOpenWhenTheNewFileIsMoved) {
     WriteFileBytes(path, ORIGINAL);
     ASSERT_TRUE(SaveTo(path));
     EXPECT_EQ(ReadFileBytes(path), RecordLine("Milk", "Churn", "Butter") + "\r\n");
+}
+
+// A device such as NUL opens like a file, and a folder does not open at all; neither is read.
+TEST_F(WindowsSaveTest, OpenReadsOnlyOrdinaryFiles) {
+    ASSERT_TRUE(CreateDirectoryA(PathIn("folder.txt").c_str(), nullptr));
+    for (const std::string& path : {std::string("NUL"), PathIn("folder.txt")}) {
+        SCOPED_TRACE(path);
+        SetTable({{"Milk", "Churn", "Butter", false}});
+        EXPECT_FALSE(LoadRecipeFile(path.c_str()));
+        EXPECT_EQ(rowCount, 1);
+    }
 }
 
 }  // namespace
