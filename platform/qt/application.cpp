@@ -11,8 +11,10 @@
 
 namespace platform::qt {
 
-Application::Application(char* programName, char* fileName)
-    : arguments{programName, fileName, nullptr}, application(argumentCount, arguments) {
+Application::Application(char* programName, const char* fileName)
+    : quotedFileName(fileName != nullptr ? '"' + std::string(fileName) + '"' : ""),
+      arguments{programName, fileName != nullptr ? quotedFileName.data() : nullptr, nullptr},
+      application(argumentCount, arguments) {
     displayOpening.Opened();
     QApplication::setApplicationName(QStringLiteral("Quillax"));
     // The desktop entry names the program on Wayland, where it also gives the window its icon.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """How the built program starts: --help, --version and a wrong command line without any display;
 one line and exit status 1 when there is no display or it cannot be opened; and, under Xvfb, a file
-named on the command line, whose window's class is the one the desktop entry names.
+named on the command line, blanks and quotes in its name, opened in a window whose class is the one
+the desktop entry names.
 
 Usage: run_program_start.py PROGRAM DESKTOP_ENTRY"""
 
@@ -74,19 +75,20 @@ def check_window(program, desktop_entry):
     folder = tempfile.mkdtemp(prefix="quillax-start-")
     server, display = start_display()
     env = dict(without_display(), DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder)
-    recipes = os.path.join(folder, "two words.txt")
-    with open(recipes, "wb") as out:
+    # named as a user would type it in the file's folder
+    name = '"two words"'
+    with open(os.path.join(folder, name), "wb") as out:
         out.write(record("Milk", 0, "Churn", 0, "Butter", True))
-    editor = subprocess.Popen([program, recipes], env=env, cwd=folder)
+    editor = subprocess.Popen([program, name], env=env, cwd=folder)
     try:
         deadline = time.monotonic() + TIMEOUT
         found = []
         while not found and time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillax"], env=env,
-                                   capture_output=True, text=True).stdout.split()
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r'^Quillax - \["two words"\]$'],
+                                   env=env, capture_output=True, text=True).stdout.split()
             time.sleep(0.1)
         if not found:
-            raise AssertionError("the main window did not appear")
+            raise AssertionError("no main window showed the file named on the command line")
         shown, expected = window_class(env, found[-1]), desktop_entry_window_class(desktop_entry)
         if shown != expected:
             raise AssertionError(f"the window's class is {shown!r}, the desktop entry's {expected!r}")
