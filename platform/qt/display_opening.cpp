@@ -15,19 +15,19 @@ namespace {
 // Qt's message handler is a plain function; this is the watch it reports to.
 DisplayOpening* watching = nullptr;
 
-// Names what the program looked for, from the variables that choose the display.
+// Names the display the program was given, from the variables that name one.
 std::string NoDisplayLine() {
-    std::string tried;
-    for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '\0') {
-            tried += (tried.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+            named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
         }
     }
-    if (tried.empty()) {
+    if (named.empty()) {
         return "quillax: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
     }
-    return "quillax: cannot open the display (" + tried + ")\n";
+    return "quillax: cannot open the display (" + named + ")\n";
 }
 
 }  // namespace
