@@ -4,6 +4,7 @@
 
 #include "ui/caption_and_commands.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "recipe/recipe_table.h"
@@ -18,7 +19,9 @@ namespace {
 // running past the buffer.
 void AppendToCaption(const char* text) {
     const std::size_t used = std::strlen(captionText);
-    std::strncat(captionText, text, sizeof captionText - used - 1);
+    const std::size_t length = std::min(std::strlen(text), sizeof captionText - used - 1);
+    std::memcpy(captionText + used, text, length);
+    captionText[used + length] = '\0';
 }
 
 void SetCommandGrayed(HMENU menu, int command, bool grayed) {

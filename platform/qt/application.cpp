@@ -11,8 +11,11 @@
 
 namespace platform::qt {
 
-Application::Application(char* programName)
-    : arguments{programName, nullptr}, application(argumentCount, arguments) {
+Application::Application(char* programName, const char* fileName)
+    : quotedFileName(fileName != nullptr ? '"' + std::string(fileName) + '"' : ""),
+      arguments{programName, fileName != nullptr ? quotedFileName.data() : nullptr, nullptr},
+      application(argumentCount, arguments) {
+    displayOpening.Opened();
     QApplication::setApplicationName(QStringLiteral("Quillax"));
     // The desktop entry names the program on Wayland, where it also gives the window its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillax.Quillax"));
@@ -30,7 +33,7 @@ Application::Application(char* programName)
 
 int Application::Run() {
     InstallDriver(&driver);
-    const int exitCode = RunWinMain(1, arguments);
+    const int exitCode = RunWinMain(arguments[1] == nullptr ? 1 : 2, arguments);
     InstallDriver(nullptr);
     return exitCode;
 }

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 
-// Renders the editor's windows to PNG files for the documentation: the main window with a recipe
-// file open and a row selected, and the Edit Row, Show Recipe and About dialogs.
+// Takes pictures of the editor's windows for the documentation: the main window with a recipe file
+// open and a row selected, at the size it opens with, and the Edit Row, Show Recipe and About
+// dialogs. Each is taken from the screen with the frame its window manager gives it, so it needs a
+// display with a window manager; scripts/screenshots provides both.
 //
 // Usage: quillax_screenshots FOLDER
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "tests/qt/qt_session.h"
@@ -32,10 +37,37 @@ std::string SampleRecipes() {
            RecordLine("Apple Pie", 0, "Whipped Cream", 0, "Apple Pie with Cream", true);
 }
 
+// The window manager frames a window some time after it is shown; until then the frame geometry is
+// the window's own.
+bool WaitForFrame(Session& session, QWidget* (*window)()) {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < 5s; waited += 50ms) {
+        const bool framed = session.Read([&] {
+            QWidget* shown = window();
+            return shown && shown->frameGeometry().size() != shown->size();
+        });
+        if (framed) {
+            // and one more moment for the frame and the window to be painted
+            std::this_thread::sleep_for(300ms);
+            session.Act([] {});
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 bool Save(Session& session, QWidget* (*window)(), const std::filesystem::path& file) {
+    if (!WaitForFrame(session, window)) {
+        std::fprintf(stderr, "no window manager framed the window for %s\n", file.string().c_str());
+        return false;
+    }
     return session.Read([&] {
         QWidget* shown = window();
-        return shown && shown->grab().save(QString::fromStdString(file.string()));
+        const QRect frame = shown->frameGeometry();
+        const QPixmap picture =
+            shown->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        return picture.save(QString::fromStdString(file.string()));
     });
 }
 
@@ -58,7 +90,6 @@ int main(int argc, char** argv) {
 
     bool saved = true;
     qtsession::RunEditor([&](Session& session) {
-        session.Act([] { Session::MainFrame()->resize(1120, 360); });
         saved = session.OpenThroughDialog(file) && saved;
         session.ClickRow(6);
         saved = Save(session, MainWindow, out / "main-window.png") && saved;

@@ -113,7 +113,7 @@ TEST_F(RecipeLoadTest, CountsTheLinesASaveWillNotWriteBack) {
 TEST_F(RecipeLoadTest, LineEndAcrossRawBlocks) {
     std::string bytes;
     for (int record = 0; record < 2000; ++record) {
-        bytes += Record("R" + std::to_string(record)) + (record % 3 == 0 ? "\n" : "\r\n");
+        bytes += Record('R' + std::to_string(record)) + (record % 3 == 0 ? "\n" : "\r\n");
         std::size_t filler = static_cast<std::size_t>(record * 37 % 254);
         if (filler != RECORD_LINE_CHARS) {
             bytes += std::string(filler, '-') + "\r\n";
@@ -206,7 +206,7 @@ TEST_F(RecipeLoadTest, KeepsTheFirst1024RecordsAndSaysSo) {
         std::memset(&recipeTable[MAX_RECIPES - 1], 0, sizeof(RecipeRow));
         std::string bytes;
         for (int record = 0; record < records; ++record) {
-            bytes += Record("R" + std::to_string(record)) + "\r\n";
+            bytes += Record('R' + std::to_string(record)) + "\r\n";
         }
         ASSERT_TRUE(LoadBytes(bytes));
         EXPECT_EQ(rowCount, MAX_RECIPES);
