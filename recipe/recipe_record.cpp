@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 
 namespace {
 

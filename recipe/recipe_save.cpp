@@ -6,7 +6,7 @@
 
 #include "recipe/file_replace.h"
 #include "recipe/hooks.h"
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 #include "recipe/recipe_record.h"
 #include "recipe/undo_snapshot.h"
 

@@ -5,9 +5,9 @@
 #include "ui/command_table.h"
 #include "ui/list_notify.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
 #include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 HINSTANCE appInstance;
 HWND mainWindow;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 #include "recipe/recipe_table.h"
 
 struct RowNames {
