@@ -9,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
+#include "ui/main_window.h"
 #include "ui/recipe_list.h"
 #include "ui/user_message.h"
 #include "ui/win_main.h"
