@@ -18,6 +18,7 @@
 
 #include "recipe/file_calls.h"
 #include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 namespace {

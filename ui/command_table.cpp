@@ -5,7 +5,7 @@
 
 #include "ui/command_table.h"
 
-#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "resources/resource_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/caption_and_commands.h"

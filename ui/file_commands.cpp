@@ -11,6 +11,7 @@
 
 #include "platform/win32.h"
 #include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 namespace {

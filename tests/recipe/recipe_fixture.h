@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 struct RowNames {
