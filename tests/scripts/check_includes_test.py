@@ -40,6 +40,8 @@ CASES = [
     ("ui/f.cpp", "<unistd.h>", "forbidden"),
     ("resources/a.cpp", '"platform/resource.h"', "ok"),
     ("resources/b.cpp", '"ui/win_main.h"', "forbidden"),
+    ("check/a.cpp", '"recipe/line_splitter.h"', "ok"),
+    ("check/b.cpp", '"platform/win32.h"', "forbidden"),
 ]
 
 
