@@ -17,7 +17,8 @@
 #include <unordered_map>
 
 #include "recipe/file_calls.h"
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 namespace {

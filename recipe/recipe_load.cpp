@@ -10,7 +10,7 @@
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
 #include "recipe/line_splitter.h"
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 #include "recipe/recipe_record.h"
 #include "recipe/regular_file.h"
 

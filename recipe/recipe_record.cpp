@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "recipe/recipe_file.h"
-
 namespace {
 
 // Copies the name column at column to name, trimmed.

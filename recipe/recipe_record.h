@@ -27,3 +27,6 @@ void ParseRecord(const char* line, RecipeRow& row);
 
 // Writes row's record with its CR LF to line, which must hold RECORD_FILE_BYTES.
 void FormatRecord(const RecipeRow& row, char* line);
+
+// Removes the blanks at the end of name, but never its first character.
+void TrimTrailingBlanks(char* name);

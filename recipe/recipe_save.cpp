@@ -6,8 +6,8 @@
 
 #include "recipe/file_replace.h"
 #include "recipe/hooks.h"
-#include "recipe/recipe_file.h"
 #include "recipe/recipe_record.h"
+#include "recipe/recipe_save.h"
 #include "recipe/undo_snapshot.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The recipe table, the document state beside it, and the lookup that links each row to the rows
-// that produce its inputs. Knows nothing of windows or files.
+// The recipe table, the document state beside it (the current file's path and title, and whether
+// the table has changes not yet saved), and the lookup that links each row to the rows that
+// produce its inputs. Knows nothing of windows, and reads and writes no file.
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"
 #include "ui/selected_row.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace {
 

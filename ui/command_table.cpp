@@ -5,7 +5,7 @@
 
 #include "ui/command_table.h"
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_save.h"
 #include "resources/resource_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/caption_and_commands.h"
@@ -13,9 +13,9 @@
 #include "ui/file_commands.h"
 #include "ui/row_commands.h"
 #include "ui/selected_row.h"
-#include "ui/shell.h"
 #include "ui/show_recipe_dialog.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 namespace {
 

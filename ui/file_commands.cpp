@@ -10,16 +10,17 @@
 #include <string>
 
 #include "platform/win32.h"
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "recipe/undo_snapshot.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
-#include "ui/shell.h"
 #include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 namespace {
 

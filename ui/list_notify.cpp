@@ -13,7 +13,7 @@
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"
 #include "ui/row_reference.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace {
 

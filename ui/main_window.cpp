@@ -2,12 +2,14 @@
 
 // The main window's procedure: it only unpacks each message and hands it to a named handler.
 
+#include "ui/main_window.h"
+
 #include "ui/command_table.h"
 #include "ui/list_notify.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
 #include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/row_reference.h"
-#include "ui/shell.h"
 #include "ui/text_width.h"
+#include "ui/win_main.h"
 
 HWND recipeList;
 

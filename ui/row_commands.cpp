@@ -8,6 +8,7 @@
 #include "recipe/undo_snapshot.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
+#include "ui/row_operations.h"
 #include "ui/selected_row.h"
 #include "ui/user_message.h"
 

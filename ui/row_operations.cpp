@@ -2,11 +2,12 @@
 
 // Inserting and deleting one row in the table and in the list, which then shows table order.
 
+#include "ui/row_operations.h"
+
 #include <cstring>
 
 #include "recipe/recipe_table.h"
 #include "ui/recipe_list.h"
-#include "ui/row_commands.h"
 #include "ui/row_reference.h"
 #include "ui/selected_row.h"
 
@@ -24,6 +25,18 @@ void FillDefaultRow(RecipeRow& row) {
     row.onIndex = 0;
     SetName(row.toProduce, "Dough");
     row.sellable = 0;
+}
+
+// Points list item i at table row i again, for every row: the list then shows table order.
+void RepointListItems() {
+    for (int position = 0; position < rowCount; ++position) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = position;
+        item.iSubItem = 0;
+        item.lParam = ReferenceToSlot(position);
+        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
 }
 
 }  // namespace
@@ -68,15 +81,4 @@ void DeleteSelectedRow() {
     ReindexRecipes();
     RepointListItems();
     isDirty = 1;
-}
-
-void RepointListItems() {
-    for (int position = 0; position < rowCount; ++position) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = position;
-        item.iSubItem = 0;
-        item.lParam = ReferenceToSlot(position);
-        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    }
 }

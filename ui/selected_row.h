@@ -4,7 +4,7 @@
 // The row a command acts on: the list's selection mark, then the row reference of the item at it.
 // Every command and dialog finds its row here, and so does the save order.
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_save.h"
 
 struct SelectedRow {
     int listPosition;  // the selection mark; -1 when nothing is selected

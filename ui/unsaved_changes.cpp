@@ -7,14 +7,14 @@
 
 #include <cstdio>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
 #include "ui/selected_row.h"
-#include "ui/shell.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 namespace {
 

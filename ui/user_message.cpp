@@ -8,7 +8,7 @@
 
 #include "platform/win32.h"
 #include "ui/caption_and_commands.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
+#include "ui/main_window.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
 #include "ui/user_message.h"
+#include "ui/win_main.h"
 
 HINSTANCE appInstance;
 HWND mainWindow;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "check/file_check.h"
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 #include "recipe/recipe_table.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 namespace {

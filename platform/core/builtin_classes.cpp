@@ -21,3 +21,7 @@ void RegisterBuiltinClasses() {
 }
 
 }  // namespace platform::core
+
+// The common controls are registered with the other built-in classes whenever the core starts,
+// so a program that asks for them finds them there already.
+void InitCommonControls() {}

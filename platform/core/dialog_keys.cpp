@@ -112,23 +112,3 @@ bool HandleDialogKey(HWND dialogHandle, const MSG& message) {
 }
 
 }  // namespace platform::core
-
-using namespace platform::core;
-
-HWND GetDlgItem(HWND dialog, int controlId) {
-    Window* window = FromHandle(dialog);
-    if (!window) {
-        return nullptr;
-    }
-    for (Window* control : window->children) {
-        if (control->controlId == controlId) {
-            return control->handle;
-        }
-    }
-    return nullptr;
-}
-
-LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND control = GetDlgItem(dialog, controlId);
-    return control ? SendMessageA(control, message, wParam, lParam) : 0;
-}

@@ -100,5 +100,3 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
                                                   text ? text : "", length);
     return TRUE;
 }
-
-void InitCommonControls() {}

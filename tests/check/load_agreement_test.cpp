@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <random>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
 #include "recipe/recipe_table.h"
 #include "tests/check/check_fixture.h"
 #include "tests/support/recipe_files.h"

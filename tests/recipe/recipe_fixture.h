@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "recipe/recipe_file.h"
+#include "recipe/recipe_load.h"
+#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 
 struct RowNames {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "recipe/file_calls.h"
+#include "recipe/recipe_record.h"
 #include "tests/recipe/recipe_fixture.h"
 
 namespace {

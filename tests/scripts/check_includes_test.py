@@ -25,7 +25,7 @@ CASES = [
     ("platform/core/b.cpp", '"platform/core/listview/listview.h"', "ok"),
     ("platform/core/c.cpp", '"platform/headless/headless.h"', "forbidden"),
     ("platform/core/d.cpp", "<QWidget>", "forbidden"),
-    ("platform/core/e.cpp", '"ui/shell.h"', "forbidden"),
+    ("platform/core/e.cpp", '"ui/win_main.h"', "forbidden"),
     ("platform/headless/a.cpp", '"platform/driver.h"', "ok"),
     ("platform/headless/b.cpp", '"platform/core/window.h"', "forbidden"),
     ("platform/qt/a.cpp", "<QWidget>", "ok"),
@@ -39,7 +39,9 @@ CASES = [
     ("ui/e.cpp", '"platform/headless/headless.h"', "forbidden"),
     ("ui/f.cpp", "<unistd.h>", "forbidden"),
     ("resources/a.cpp", '"platform/resource.h"', "ok"),
-    ("resources/b.cpp", '"ui/shell.h"', "forbidden"),
+    ("resources/b.cpp", '"ui/win_main.h"', "forbidden"),
+    ("check/a.cpp", '"recipe/line_splitter.h"', "ok"),
+    ("check/b.cpp", '"platform/win32.h"', "forbidden"),
 ]
 
 

@@ -11,7 +11,7 @@
 #include "recipe/undo_snapshot.h"
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace quillax_test {
 

@@ -8,7 +8,7 @@
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 #include "ui/recipe_list.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace quillax_test {
 namespace {

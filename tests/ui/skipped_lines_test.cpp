@@ -4,7 +4,7 @@
 // shows the records, in a box the main window owns.
 
 #include "tests/ui/editor_fixture.h"
-#include "ui/shell.h"
+#include "ui/win_main.h"
 
 namespace quillax_test {
 namespace {

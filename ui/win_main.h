@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program's entry and its main window: the process-wide handles and text buffers that the
-// other parts of the editor read, and the start-up steps.
+// The program's entry: the process-wide handles and text buffers that the other parts of the
+// editor read, the start-up steps that make the main window, and the one way to run a dialog.
 
 #include "platform/win32.h"
 
@@ -17,8 +17,6 @@ void RegisterMainWindowClass(HINSTANCE instance);
 
 // TRUE when the window exists and was shown.
 BOOL CreateMainWindow(HINSTANCE instance, int showCommand);
-
-LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Runs one of the editor's modal dialogs, owned by the main window, to its end.
 void RunDialog(int dialogId, DLGPROC procedure);

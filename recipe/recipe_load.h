@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Reading a recipe file into the table, and writing the table to the current file.
+// Reading a recipe file into the table.
 
 #include <cstdint>
-#include <functional>
 
 #include "recipe/recipe_table.h"
 
@@ -18,15 +17,3 @@
 // line), and every line that holds anything after a 0x1A. Reading stops at a record beyond
 // MAX_RECIPES, so no line after it is counted.
 bool LoadRecipeFile(const char* path, std::int64_t* skippedLines = nullptr);
-
-// The row shown at a list position, as a pointer to its slot of recipeTable, or nullptr when that
-// position cannot be read.
-using DisplayOrder = std::function<const RecipeRow*(int listPosition)>;
-
-// Re-indexes the table and writes it to filePath in display order, replacing the file only once
-// the whole new content is safely on disk. On success clears isDirty and undoAvailable; on failure
-// tells the user, leaves both as they were and returns false. False at once when filePath is empty.
-bool SaveRecipeFile(const DisplayOrder& displayOrder);
-
-// Removes the blanks at the end of name, but never its first character.
-void TrimTrailingBlanks(char* name);
