@@ -66,6 +66,9 @@ public:
     // Text metrics in pixels for the given font.
     virtual SIZE MeasureText(const FontSpec&, const char*, int length) { return {8 * length, 16}; }
     virtual SIZE AverageCharSize(const FontSpec&) { return {8, 16}; }
+    // The rows of a list view that are fully visible below its heading, as the user sees them;
+    // 0 leaves it to the core, which reckons with its own text metrics.
+    virtual int ListRowsPerPage(HWND /*list*/) { return 0; }
 
     // Modal requests. Each returns once the user has answered.
     virtual int MessageBox(const char* /*text*/, const char* /*caption*/, UINT /*type*/) { return IDOK; }

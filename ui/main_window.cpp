@@ -49,6 +49,15 @@ LRESULT OnClose(HWND window) {
     return 0;
 }
 
+// The list is the window's one control, so the keyboard goes on to it whenever the window gets
+// it: at start-up, after a dialog or message box, and when the user comes back to the window.
+LRESULT OnSetFocus() {
+    if (recipeList != nullptr) {
+        SetFocus(recipeList);
+    }
+    return 0;
+}
+
 // The desktop's session is about to end: TRUE lets it end. When the desktop forces the end, no
 // question can be answered, so nothing is asked and nothing is written.
 LRESULT OnQueryEndSession(LPARAM reasons) {
@@ -81,6 +90,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return OnClose(window);
         case WM_QUERYENDSESSION:
             return OnQueryEndSession(lParam);
+        case WM_SETFOCUS:
+            return OnSetFocus();
         case WM_DESTROY:
             return OnDestroy();
         default:

@@ -98,14 +98,23 @@ SIZE QtDriver::AverageCharSize(const FontSpec& font) {
     return AverageCharSizeOf(font);
 }
 
+int QtDriver::ListRowsPerPage(HWND list) {
+    const auto* report = dynamic_cast<ReportList*>(Find(list));
+    return report ? report->RowsPerPage() : 0;
+}
+
 int QtDriver::MessageBox(const char* text, const char* caption, UINT type) {
     Settle();
-    return RunMessageBox(pump, text, caption, type);
+    const int answer = RunMessageBox(pump, text, caption, type);
+    ShowCoreFocus();
+    return answer;
 }
 
 std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request) {
     Settle();
-    return RunFileDialog(pump, request);
+    std::optional<std::string> answer = RunFileDialog(pump, request);
+    ShowCoreFocus();
+    return answer;
 }
 
 // No Qt handler is running here (the program took its input from handlers that have returned),
@@ -121,6 +130,20 @@ bool QtDriver::WaitForInput() {
 NativeWindow* QtDriver::Find(HWND window) const {
     const auto found = windows.find(window);
     return found == windows.end() ? nullptr : found->second.get();
+}
+
+void QtDriver::ShowCoreFocus() {
+    const core::Window* focused = core::FromHandle(GetFocus());
+    const core::Window* topLevel = focused;
+    while (topLevel && topLevel->parent) {
+        topLevel = topLevel->parent;
+    }
+    if (NativeWindow* frame = topLevel ? Find(topLevel->handle) : nullptr) {
+        frame->Update(Change::Focus);
+    }
+    if (NativeWindow* native = focused && focused != topLevel ? Find(focused->handle) : nullptr) {
+        native->Update(Change::Focus);
+    }
 }
 
 void QtDriver::Settle() {

@@ -24,6 +24,7 @@ public:
 
     SIZE MeasureText(const FontSpec& font, const char* text, int length) override;
     SIZE AverageCharSize(const FontSpec& font) override;
+    int ListRowsPerPage(HWND list) override;
 
     int MessageBox(const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
@@ -37,6 +38,9 @@ private:
     std::unique_ptr<NativeWindow> Make(HWND window);
     // Brings every window up to date before Qt runs its loop and may paint.
     void Settle();
+    // Gives Qt's focus back to the core's focused window once a box or file dialog of the
+    // driver's own has closed.
+    void ShowCoreFocus();
 
     std::unordered_map<HWND, std::unique_ptr<NativeWindow>> windows;
     EventPump pump;

@@ -4,6 +4,8 @@
 
 #include "platform/qt/report_list.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -73,6 +75,11 @@ void ReportList::Settle() {
         labelEditChanged = false;
         ShowLabelEditor();
     }
+}
+
+int ReportList::RowsPerPage() const {
+    const int rowHeight = model->rowCount() > 0 ? view->sizeHintForRow(0) : 0;
+    return rowHeight > 0 ? std::max(view->viewport()->height() / rowHeight, 1) : 0;
 }
 
 void ReportList::ShowLabelEditor() {

@@ -22,6 +22,8 @@ public:
     // Shows the rows, columns and selection the core changed since the last settle. Items change
     // many times while a program fills a list; the view catches up once, before Qt next paints.
     void Settle() override;
+    // The rows fully visible in the viewport; 0 before the list has rows to measure.
+    int RowsPerPage() const;
 
 private:
     void ShowColumns();

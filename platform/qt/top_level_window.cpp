@@ -32,6 +32,34 @@ private:
     HWND handle;
 };
 
+// The desktop gives the window back to the user (after another program, a box or a file dialog):
+// unless the focus is still in it, the window gets the keyboard, as it does when it is activated.
+class MainFrame : public CoreClosedFrame<QMainWindow> {
+public:
+    using CoreClosedFrame<QMainWindow>::CoreClosedFrame;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            ReportActivation();
+        }
+        return CoreClosedFrame<QMainWindow>::event(event);
+    }
+
+private:
+    void ReportActivation() {
+        const NativeWindow* native = NativeWindowOf(this);
+        const core::Window* focused = core::FromHandle(GetFocus());
+        while (focused && focused->parent) {
+            focused = focused->parent;
+        }
+        if (native && (!focused || focused->handle != native->Handle()) &&
+            core::AcceptsInput(native->Handle())) {
+            feed::FocusWindow(native->Handle());
+        }
+    }
+};
+
 // The small icon goes in first, so the caption shows it where the desktop draws 16 pixels.
 QIcon ClassIcon(const core::Window& record) {
     const core::ClassIcons icons = core::WindowClassIcons(record.className.c_str());
@@ -44,7 +72,7 @@ QIcon ClassIcon(const core::Window& record) {
 }  // namespace
 
 TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
-    frame = new CoreClosedFrame<QMainWindow>(handle);
+    frame = new MainFrame(handle);
     client = new ClientWidget(handle);
     frame->setCentralWidget(client);
     menuBar = std::make_unique<MenuBar>(frame->menuBar(), handle);

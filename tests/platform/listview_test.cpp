@@ -321,9 +321,9 @@ TEST_F(ListViewTest, KeysMoveTheSelection) {
         {"Up at the top", 0, VK_UP, 0},
         {"Home", 12, VK_HOME, 0},
         {"End", 3, VK_END, 29},
-        {"Page down", 3, VK_NEXT, 12},
+        {"Page down", 3, VK_NEXT, 13},
         {"Page down near the end", 25, VK_NEXT, 29},
-        {"Page up", 20, VK_PRIOR, 11},
+        {"Page up", 20, VK_PRIOR, 10},
         {"Page up near the top", 5, VK_PRIOR, 0},
     };
     AddItems(30);
@@ -341,6 +341,20 @@ TEST_F(ListViewTest, KeysMoveTheSelection) {
         EXPECT_EQ(Mark(), test.expected);
         EXPECT_EQ(listview::FocusedItem(list), test.expected);
     }
+}
+
+// A page is what the user sees: the rows the driver shows fully, not what the core's metrics fit.
+TEST_F(ListViewTest, PageKeysMoveByTheRowsTheDriverShows) {
+    AddItems(60);
+    driver.rowsPerPage = 23;
+    EXPECT_EQ(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0), 23);
+    Select(0);
+    Press(VK_NEXT);
+    EXPECT_EQ(Selected(), 23);
+    Press(VK_NEXT);
+    EXPECT_EQ(Selected(), 46);
+    Press(VK_PRIOR);
+    EXPECT_EQ(Selected(), 23);
 }
 
 TEST_F(ListViewTest, DoubleClickAndEnterActivateTheItem) {

@@ -28,12 +28,14 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<platform::FileDialogRequest> fileRequests;
     SIZE averageChar{7, 13};
+    int rowsPerPage = 0;  // a list view's rows as the driver shows them; 0 leaves them to the core
     std::vector<std::pair<UINT, WPARAM>> defaultKeys;  // key messages left to default processing
 
     bool WaitForInput() override;
     int MessageBox(const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
     SIZE AverageCharSize(const platform::FontSpec&) override { return averageChar; }
+    int ListRowsPerPage(HWND) override { return rowsPerPage; }
     void DefaultKey(HWND, UINT message, WPARAM key) override { defaultKeys.emplace_back(message, key); }
     SIZE MeasureText(const platform::FontSpec& font, const char*, int length) override;
 };

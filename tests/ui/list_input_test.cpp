@@ -8,6 +8,7 @@
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
+#include "ui/recipe_list.h"
 
 namespace quillax_test {
 namespace {
@@ -53,6 +54,39 @@ TEST_F(ListInputTest, EditingTheRowNumberInPlaceChangesNothing) {
             EXPECT_EQ(session.ListSelectionMark(), 0);
         });
     }
+}
+
+// No click is needed: the list has the keyboard from the start, and gets it back after every
+// dialog, message box and file dialog.
+TEST_F(ListInputTest, TheListTakesTheKeysWithoutAClick) {
+    std::vector<Recipe> recipes(100, Recipe{"Flour", "Water", "Dough", false});
+    const std::string path = WriteRecipes("many.txt", recipes);
+    Run([&](Session& session) {
+        Open(session, path);
+        const int page = static_cast<int>(SendMessageA(recipeList, LVM_GETCOUNTPERPAGE, 0, 0));
+        ASSERT_GT(page, 5);
+        ASSERT_LT(page, 50);
+        session.PressKey(VK_DOWN);
+        EXPECT_EQ(session.ListSelectionMark(), 0);
+        session.PressKey(VK_END);
+        EXPECT_EQ(session.ListSelectionMark(), 99);
+        session.PressKey(VK_HOME);
+        session.PressKey(VK_NEXT);
+        EXPECT_EQ(session.ListSelectionMark(), page);
+
+        session.PressKey('E', headless::ModCtrl);
+        ASSERT_TRUE(session.DialogOpen());
+        session.PressKey(VK_ESCAPE);
+        session.PressKey(VK_DOWN);
+        EXPECT_EQ(session.ListSelectionMark(), page + 1);
+
+        session.ChooseMenuItem(IDM_OPEN);
+        session.CancelFileDialog();
+        ASSERT_TRUE(session.MessageBoxShown());
+        session.DismissMessageBox();
+        session.PressKey(VK_PRIOR);
+        EXPECT_EQ(session.ListSelectionMark(), 1);
+    });
 }
 
 TEST_F(ListInputTest, EnterOpensEditRowOnTheSelectedRowOnly) {

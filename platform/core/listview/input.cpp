@@ -57,7 +57,7 @@ bool IsMovementKey(WPARAM key) {
 int Destination(HWND list, const ListViewState& state, WPARAM key) {
     const int current = CurrentItem(state);
     const int last = state.ItemCount() - 1;
-    const int page = std::max(RowsPerPage(list) - 1, 1);
+    const int page = RowsPerPage(list);
     switch (key) {
         case VK_UP:
             return current == -1 ? 0 : std::max(current - 1, 0);
@@ -156,6 +156,9 @@ int RowsPerPage(HWND list) {
     const Window* window = FromHandle(list);
     if (!window) {
         return 1;
+    }
+    if (const int shown = CurrentDriver().ListRowsPerPage(list); shown > 0) {
+        return shown;
     }
     const int rowHeight = std::max(CurrentDriver().AverageCharSize(window->font).cy + ROW_PADDING, 1);
     const int height = window->rect.bottom - window->rect.top;

@@ -7,8 +7,8 @@
 // reports the edited text before either, when the user meant to keep it.
 //
 // Not done yet: Space, Ctrl+Space, type-ahead search, Left and Right scrolling; clicks outside
-// the items (they change nothing); drag and drop; PageUp and PageDown move by the rows that fit
-// the list's height, not from the driver's scroll position.
+// the items (they change nothing); drag and drop. PageUp and PageDown move by the rows fully
+// visible, counted from the current item rather than from the driver's scroll position.
 
 #include "platform/win32.h"
 
@@ -20,7 +20,8 @@ LRESULT ClickHeading(HWND list, WPARAM column);
 // True when the list acted on the key; other keys go on to default processing.
 bool KeyDown(HWND list, WPARAM virtualKey);
 
-// The rows that fit below the heading in the list's height, at least 1.
+// The rows fully visible below the heading, as the driver shows them, or as fit the list's height
+// in the core's metrics; at least 1.
 int RowsPerPage(HWND list);
 
 }  // namespace platform::core::listview
