@@ -39,7 +39,8 @@ struct FontSpec {
 struct FileDialogRequest {
     bool save = false;
     std::string title;          // lpstrTitle, or "Open" / "Save As"
-    std::string initialName;    // from lpstrFile
+    std::string initialFolder;  // where the dialog starts; empty for the current folder
+    std::string initialName;    // the file name from lpstrFile, without its folder
     std::string filterName;     // "Recipe Files (.txt)"
     std::string filterPattern;  // "*.TXT"; matched without regard to case
 };
@@ -72,7 +73,7 @@ public:
 
     // Modal requests. Each returns once the user has answered.
     virtual int MessageBox(const char* /*text*/, const char* /*caption*/, UINT /*type*/) { return IDOK; }
-    // The name the user typed or picked, as given (relative names are taken from the current
+    // The name the user typed or picked, as given (relative names are taken from the dialog's
     // folder); nullopt when the user cancelled. The core makes the full path, adds the default
     // extension and checks the folder; a name it refuses is explained with MessageBox and the
     // dialog is asked for again, starting from that name.

@@ -9,12 +9,14 @@
 
 #include "platform/core/file_dialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "platform/core/state.h"
 #include "platform/driver.h"
 
 namespace platform::core {
@@ -65,11 +67,60 @@ void ChooseFilter(const OPENFILENAMEA& request, FileDialogRequest& dialog) {
     dialog.filterPattern = chosenPattern;
 }
 
-fs::path WithDefaultExtension(fs::path path, const char* defaultExtension) {
-    if (defaultExtension && *defaultExtension && !path.has_extension()) {
-        path += std::string(".") + defaultExtension;
+bool SameWithoutCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A file in the folder named as the typed name with the extension, the extension in any case
+// (basic.txt for basic and TXT), as the file system the programs were written for would find it.
+std::optional<fs::path> ExistingWithExtension(const fs::path& typed, const std::string& extension) {
+    std::error_code error;
+    const std::string stem = typed.filename().string();
+    for (fs::directory_iterator entry(typed.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == stem.size() + 1 + extension.size() && name.compare(0, stem.size(), stem) == 0 &&
+            name[stem.size()] == '.' && SameWithoutCase(name.substr(stem.size() + 1), extension) &&
+            !entry->is_directory(error)) {
+            return entry->path();
+        }
     }
-    return path;
+    return std::nullopt;
+}
+
+// A name typed without an extension means the file with the default extension, in whatever case
+// it exists; else, for Open, a file of exactly the typed name; else the name with the extension.
+fs::path WithDefaultExtension(const fs::path& path, const char* defaultExtension, bool save) {
+    if (!defaultExtension || !*defaultExtension || path.has_extension() || !path.has_filename()) {
+        return path;
+    }
+    if (std::optional<fs::path> existing = ExistingWithExtension(path, defaultExtension)) {
+        return *existing;
+    }
+    std::error_code error;
+    if (!save && fs::is_regular_file(path, error)) {
+        return path;
+    }
+    fs::path joined = path;
+    joined += std::string(".") + defaultExtension;
+    return joined;
+}
+
+// The dialog starts in the folder of the name it is given, else where the last dialog ended,
+// with only the file's own name in its name box.
+void StartingPlace(const OPENFILENAMEA& request, FileDialogRequest& dialog) {
+    const fs::path initial(std::string(request.lpstrFile, strnlen(request.lpstrFile, request.nMaxFile)));
+    dialog.initialName = initial.filename().string();
+    if (request.lpstrInitialDir && *request.lpstrInitialDir) {
+        dialog.initialFolder = request.lpstrInitialDir;
+    } else if (initial.has_parent_path()) {
+        dialog.initialFolder = initial.parent_path().string();
+    } else {
+        dialog.initialFolder = State().lastFileFolder;
+    }
 }
 
 // Why a typed name cannot be taken, or nothing when it can. The dialog stays open on a refusal.
@@ -127,7 +178,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     FileDialogRequest dialog;
     dialog.save = save;
     dialog.title = request->lpstrTitle ? request->lpstrTitle : (save ? "Save As" : "Open");
-    dialog.initialName = std::string(request->lpstrFile, strnlen(request->lpstrFile, request->nMaxFile));
+    StartingPlace(*request, dialog);
     ChooseFilter(*request, dialog);
     Driver& driver = CurrentDriver();
     for (;;) {
@@ -140,19 +191,25 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
         }
         // A NUL inside the name would cut the path the program receives short of the path checked.
         std::error_code error;
-        fs::path path = fs::absolute(fs::path(*typed), error).lexically_normal();
+        const fs::path folder =
+            dialog.initialFolder.empty() ? fs::current_path(error) : fs::path(dialog.initialFolder);
+        fs::path path = fs::absolute(folder / fs::path(*typed), error).lexically_normal();
         if (error || typed->find('\0') != std::string::npos) {
             driver.MessageBox((*typed + "\nThis name cannot be used as a file name.").c_str(),
                               dialog.title.c_str(), MB_OK);
             continue;
         }
-        path = WithDefaultExtension(path, request->lpstrDefExt);
+        path = WithDefaultExtension(path, request->lpstrDefExt, save);
         if (std::optional<std::string> refusal = Refusal(path, *request)) {
             driver.MessageBox(refusal->c_str(), dialog.title.c_str(), MB_OK);
             dialog.initialName = *typed;
             continue;
         }
-        return FillRecord(*request, path) ? TRUE : FALSE;
+        if (!FillRecord(*request, path)) {
+            return FALSE;
+        }
+        State().lastFileFolder = path.parent_path().string();
+        return TRUE;
     }
 }
 

@@ -67,6 +67,8 @@ struct CoreState {
     std::unordered_map<std::uintptr_t, std::unique_ptr<MenuInstance>> menus;
     std::unordered_map<std::uintptr_t, FontSpec> fonts;
     std::unordered_map<std::uintptr_t, DeviceContext> deviceContexts;
+    // file dialogs
+    std::string lastFileFolder;  // the folder of the last name a file dialog gave the program
 };
 
 CoreState& State();

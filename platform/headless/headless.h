@@ -55,8 +55,10 @@ public:
     void AnswerMessageBox(int button);               // IDOK, IDYES, IDNO or IDCANCEL; one the box shows
     bool FileDialogShown() const;
     bool FileDialogIsSave() const;
-    std::string FileDialogInitialName() const;
-    void AnswerFileDialog(const std::string& typedName);  // as if typed into the name box and confirmed
+    std::string FileDialogInitialName() const;    // the name in the name box, without a folder
+    std::string FileDialogInitialFolder() const;  // the folder it shows; empty for the current one
+    // As if typed into the name box and confirmed; a relative name is taken from the dialog's folder.
+    void AnswerFileDialog(const std::string& typedName);
     void CancelFileDialog();
 
     // What the user sees.

@@ -224,6 +224,10 @@ std::string Session::FileDialogInitialName() const {
     return FileDialogShown() ? CurrentRun().FileDialogRequest().initialName : "";
 }
 
+std::string Session::FileDialogInitialFolder() const {
+    return FileDialogShown() ? CurrentRun().FileDialogRequest().initialFolder : "";
+}
+
 void Session::AnswerFileDialog(const std::string& typedName) {
     RequireWaiting(Waiting::FileDialog, "AnswerFileDialog");
     CurrentRun().SetFileDialogAnswer(typedName);

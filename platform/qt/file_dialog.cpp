@@ -6,6 +6,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 #include "platform/qt/ansi_text.h"
 
@@ -26,6 +28,20 @@ QString CaseInsensitivePattern(const std::string& pattern) {
     return result;
 }
 
+// Qt's own dialog lists the folder in columns of a fixed width; the names are widened to fit once
+// the folder has been read. A desktop's dialog has columns of its own and is left alone.
+void FitColumnsToNames(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* files = dialog.findChild<QTreeView*>();
+    if (!files) {
+        return;
+    }
+    if (auto* model = qobject_cast<QFileSystemModel*>(files->model())) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files,
+                         [files] { files->resizeColumnToContents(0); });
+    }
+}
+
 }  // namespace
 
 // The filter's own name is shown as the program gives it; the pattern stays out of sight.
@@ -38,9 +54,13 @@ std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogReques
     dialog.setNameFilter(FromAnsi(request.filterName) + QStringLiteral(" (") +
                          CaseInsensitivePattern(request.filterPattern) + QLatin1Char(')'));
     dialog.setWindowModality(Qt::ApplicationModal);
+    if (!request.initialFolder.empty()) {
+        dialog.setDirectory(FromPathBytes(request.initialFolder));
+    }
     if (!request.initialName.empty()) {
         dialog.selectFile(FromPathBytes(request.initialName));
     }
+    FitColumnsToNames(dialog);
     dialog.show();
     pump.RunUntil([&dialog] { return !dialog.isVisible(); });
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -90,10 +90,49 @@ TEST_F(FileDialogTest, DriverIsGivenTheInitialNameAndTheChosenFilter) {
     initial.copy(path, initial.size());
     EXPECT_FALSE(GetOpenFileNameA(&record));  // the user cancels
     ASSERT_EQ(driver.fileRequests.size(), 1u);
-    EXPECT_EQ(driver.fileRequests[0].initialName, initial);
+    EXPECT_EQ(driver.fileRequests[0].initialFolder, folder.string());
+    EXPECT_EQ(driver.fileRequests[0].initialName, "existing.txt");
     EXPECT_EQ(driver.fileRequests[0].filterName, "Recipe Files (.txt)");
     EXPECT_EQ(driver.fileRequests[0].filterPattern, "*.TXT");
     EXPECT_FALSE(driver.fileRequests[0].save);
+}
+
+// A name without an extension finds the file whose extension differs from the default one only in
+// case; Open also finds a file of exactly the typed name. Otherwise the default extension is added.
+TEST_F(FileDialogTest, TypedNameWithoutExtensionFindsTheFileTheUserMeant) {
+    for (const char* name : {"basic.txt", "Mixed.Txt", "plain", "both", "both.TXT"}) {
+        std::ofstream(folder / name) << "x";
+    }
+    fs::create_directories(folder / "folder.txt");
+    const struct {
+        bool save;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {false, "basic", "basic.txt"},   {false, "Mixed", "Mixed.Txt"}, {false, "BASIC", "BASIC.TXT"},
+        {false, "plain", "plain"},       {false, "both", "both.TXT"},   {false, "missing", "missing.TXT"},
+        {false, "folder", "folder.TXT"}, {true, "basic", "basic.txt"},  {true, "plain", "plain.TXT"},
+        {true, "new", "new.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.save ? "Save As " : "Open ") + c.typed);
+        driver.fileAnswers.push_back((folder / c.typed).string());
+        ASSERT_TRUE(c.save ? GetSaveFileNameA(&record) : GetOpenFileNameA(&record));
+        EXPECT_EQ(std::string(path), (folder / c.expected).string());
+        EXPECT_EQ(std::string(title), c.expected);
+    }
+}
+
+// The next dialog starts where the last one ended, and a relative name is taken from there.
+TEST_F(FileDialogTest, ADialogStartsInTheFolderOfTheLastChoice) {
+    driver.fileAnswers.push_back((folder / "existing.txt").string());
+    ASSERT_TRUE(GetOpenFileNameA(&record));
+    path[0] = '\0';
+    driver.fileAnswers.push_back("existing");
+    ASSERT_TRUE(GetOpenFileNameA(&record));
+    EXPECT_EQ(driver.fileRequests[1].initialFolder, folder.string());
+    EXPECT_EQ(driver.fileRequests[1].initialName, "");
+    EXPECT_EQ(std::string(path), (folder / "existing.txt").string());
 }
 
 TEST_F(FileDialogTest, OpenAcceptsAMissingFileButNotAMissingFolder) {

@@ -176,7 +176,8 @@ TEST_F(FileCommandsTest, SaveAsOffersTheCurrentPathAndOverwritesWithoutAQuestion
     Run([&](Session& session) {
         Open(session, path);
         session.ChooseMenuItem(IDM_SAVEAS);
-        EXPECT_EQ(session.FileDialogInitialName(), path);
+        EXPECT_EQ(session.FileDialogInitialName(), "bread.txt");
+        EXPECT_EQ(session.FileDialogInitialFolder(), folder.string());
         session.AnswerFileDialog(other);
         EXPECT_FALSE(session.MessageBoxShown());
         EXPECT_EQ(session.Caption(), "Quillax - [other.txt]");
