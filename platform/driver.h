@@ -21,6 +21,7 @@ enum class Change {
     Enabled,      // enabled or disabled
     Focus,        // this window gained the keyboard focus
     Check,        // a check box's state
+    Style,        // the window's style: a push button became or stopped being the default one
     Menu,         // the menu bar was attached or an item's state changed
     ListColumns,  // a list view's columns
     ListItems,    // a list view's or list box's items were inserted, removed or reordered

@@ -21,4 +21,11 @@ bool HandleDialogKey(HWND dialog, const MSG& message);
 // Gives the focus to a control of a dialog; an edit box gets its whole text selected.
 void FocusDialogControl(HWND control);
 
+// The push button the template made the default one; 0 when it made none.
+int TemplateDefaultButton(HWND dialog);
+
+// The focus moved to the window: when it sits in a dialog, a push button with the focus becomes
+// the default button, and with the focus on any other control the template's default comes back.
+void MarkDefaultButton(HWND focus);
+
 }  // namespace platform::core

@@ -33,6 +33,8 @@ struct ModalRun {
 struct DialogState : ControlState {
     DLGPROC procedure = nullptr;
     ModalRun* run = nullptr;
+    int defaultButton =
+        0;  // the template's BS_DEFPUSHBUTTON, which comes back when no push button has the focus
 };
 
 // Dialog units to pixels with the template font's average character: x * width / 4 and
@@ -99,6 +101,15 @@ void CreateControls(HWND dialog, HINSTANCE instance, const res::DialogTemplate& 
     }
 }
 
+int FirstDefaultButton(HWND dialog) {
+    for (Window* child : FromHandle(dialog)->children) {
+        if (child->className == "BUTTON" && (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            return child->controlId;
+        }
+    }
+    return 0;
+}
+
 HWND FirstTabStop(HWND dialog) {
     Window* window = FromHandle(dialog);
     for (Window* child : window ? window->children : std::vector<Window*>{}) {
@@ -123,6 +134,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialogTem
                                   instance, &creation);
     if (dialog) {
         CreateControls(dialog, instance, dialogTemplate, units);
+        ControlOf<DialogState>(dialog)->defaultButton = FirstDefaultButton(dialog);
     }
     return dialog;
 }
@@ -148,6 +160,11 @@ void RunModalLoop(HWND dialog, ModalRun& run) {
 
 void RegisterDialogClass() {
     RegisterBuiltinClass(DIALOG_CLASS, DialogWindowProc);
+}
+
+int TemplateDefaultButton(HWND dialog) {
+    const DialogState* state = ControlOf<DialogState>(dialog);
+    return state ? state->defaultButton : 0;
 }
 
 HWND ActiveModalDialog() {

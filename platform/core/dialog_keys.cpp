@@ -35,6 +35,11 @@ HWND NextTabStop(const Window& dialog, HWND focus, bool backward) {
     return stops[next]->handle;
 }
 
+bool IsPushButton(const Window& control) {
+    const DWORD type = control.style & BS_TYPEMASK;
+    return control.className == "BUTTON" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
 // The button Enter presses: the focused push button, else the BS_DEFPUSHBUTTON, else IDOK.
 int DefaultButtonId(const Window& dialog, HWND focus) {
     if (Window* focused = FromHandle(focus); focused && focused->parent == &dialog) {
@@ -65,6 +70,22 @@ bool IsDialogCharacter(WPARAM character) {
 }
 
 }  // namespace
+
+void MarkDefaultButton(HWND focus) {
+    Window* focused = FromHandle(focus);
+    Window* dialog = focused ? focused->parent : nullptr;
+    if (!dialog || !dialog->isDialog) {
+        return;
+    }
+    const int wanted = IsPushButton(*focused) ? focused->controlId : TemplateDefaultButton(dialog->handle);
+    const std::vector<Window*> controls = dialog->children;
+    for (Window* control : controls) {
+        if (IsPushButton(*control)) {
+            SendMessageA(control->handle, BM_SETSTYLE,
+                         control->controlId == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+    }
+}
 
 void FocusDialogControl(HWND control) {
     if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/focus.h"
 
+#include "platform/core/dialog.h"
 #include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
@@ -25,6 +26,7 @@ HWND MoveFocus(HWND target) {
     if (Window* gained = FromHandle(target); gained && state.focus == target) {
         CallWindowProcedure(*gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
         Changed(target, Change::Focus);
+        MarkDefaultButton(target);
     }
     return previous;
 }

@@ -63,6 +63,11 @@ void ButtonControl::Update(Change what) {
         case Change::Check:
             button->setChecked(core::ButtonChecked(handle));
             break;
+        case Change::Style:
+            if (auto* push = qobject_cast<QPushButton*>(button)) {
+                push->setDefault((record->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            }
+            break;
         default:
             NativeWindow::Update(what);
             break;

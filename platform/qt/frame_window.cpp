@@ -28,6 +28,11 @@ void FrameWindow::Update(Change what) {
         case Change::Focus:
             frame->activateWindow();
             break;
+        case Change::Visibility:
+            NativeWindow::Update(what);
+            // Showing a window forgets how its focus was moved; the program's is by keyboard.
+            frame->setAttribute(Qt::WA_KeyboardFocusChange, record->visible);
+            break;
         default:
             NativeWindow::Update(what);
             break;

@@ -44,6 +44,9 @@ void NativeWindow::Update(Change what) {
             widget->setEnabled(record->enabled);
             break;
         case Change::Focus:
+            // The focus moves by the program's keys and rules, never by Qt's own Tab handling,
+            // so the window is told that the keyboard moved it: the style then draws the mark.
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             widget->setFocus(Qt::OtherFocusReason);
             break;
         default:

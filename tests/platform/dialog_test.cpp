@@ -8,6 +8,7 @@
 #include "platform/core/controls/controls.h"
 #include "platform/core/dialog.h"
 #include "platform/core/resources.h"
+#include "platform/core/window.h"
 #include "platform/driver.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/test_resources.h"
@@ -80,6 +81,37 @@ TEST_F(DialogTest, FirstTabStopHasTheFocusAndTabFollowsTemplateOrder) {
     const std::vector<int> expected{ID_FIRST_EDIT, ID_SECOND_EDIT, ID_THIRD_EDIT, ID_CHECK,
                                     IDOK,          IDCANCEL,       ID_FIRST_EDIT, IDCANCEL};
     EXPECT_EQ(focusOrder, expected);
+}
+
+// The default look goes with the focus: a focused push button is the default one, and the
+// template's default comes back when the focus moves on to a control that is not a push button.
+TEST_F(DialogTest, TheFocusedPushButtonIsDrawnAsTheDefaultOne) {
+    const auto defaultButtons = [] {
+        std::vector<int> ids;
+        HWND dialog = platform::core::ActiveModalDialog();
+        for (int id : {IDOK, IDCANCEL}) {
+            if ((platform::core::FromHandle(GetDlgItem(dialog, id))->style & BS_TYPEMASK) ==
+                BS_DEFPUSHBUTTON) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    std::vector<std::pair<int, std::vector<int>>> seen;
+    auto record = [&] { seen.emplace_back(FocusedId(), defaultButtons()); };
+    ThenLook(record);
+    for (const int id : {IDCANCEL, ID_CHECK, IDOK, IDCANCEL}) {
+        Then([id] { SetFocus(GetDlgItem(platform::core::ActiveModalDialog(), id)); });
+        ThenLook(record);
+    }
+    ThenKey(VK_RETURN, ModNone, '\r');
+    EXPECT_EQ(Run(DIALOG_FORM), IDCANCEL);
+    const std::vector<std::pair<int, std::vector<int>>> expected{{ID_FIRST_EDIT, {IDOK}},
+                                                                 {IDCANCEL, {IDCANCEL}},
+                                                                 {ID_CHECK, {IDOK}},
+                                                                 {IDOK, {IDOK}},
+                                                                 {IDCANCEL, {IDCANCEL}}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(DialogTest, InitDialogReturningFalseLeavesTheFocusAlone) {

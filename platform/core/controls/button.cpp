@@ -44,6 +44,17 @@ LRESULT Click(HWND button, ButtonState& state) {
     return 0;
 }
 
+// The dialog manager moves the default look from button to button with the focus.
+LRESULT SetStyle(HWND button, WPARAM style) {
+    Window* window = FromHandle(button);
+    const DWORD type = static_cast<DWORD>(style) & BS_TYPEMASK;
+    if (window && (window->style & BS_TYPEMASK) != type) {
+        window->style = (window->style & ~BS_TYPEMASK) | type;
+        Changed(button, Change::Style);
+    }
+    return 0;
+}
+
 LRESULT DialogCode(HWND button) {
     switch (Kind(button)) {
         case BS_DEFPUSHBUTTON:
@@ -73,6 +84,8 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case BM_GETCHECK:
             return state->checked ? BST_CHECKED : BST_UNCHECKED;
+        case BM_SETSTYLE:
+            return SetStyle(button, wParam);
         case WM_GETDLGCODE:
             return DialogCode(button);
         default:

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+
+// The keyboard in the Qt windows as a desktop user meets it: dialog keys and their marks, the
+// Show Recipe list's keys, the menu bar from Alt or F10, characters the file cannot hold, and the
+// first size of the window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "platform/win32.h"
+#include "resources/resource_ids.h"
+#include "tests/qt/qt_session.h"
+
+namespace {
+
+using qtsession::RecordLine;
+using qtsession::Session;
+
+struct Fixture {
+    std::filesystem::path folder = qtsession::TestFolder();
+    std::filesystem::path file = folder / "recipes.txt";
+    std::string bytes;
+    explicit Fixture(int rows = 3) {
+        for (int row = 0; row < rows; ++row) {
+            bytes += RecordLine("Flour" + std::to_string(row), 0, "Water", 0, "Dough", false);
+        }
+        qtsession::WriteFileBytes(file, bytes);
+    }
+    ~Fixture() { std::filesystem::remove_all(folder); }
+};
+
+std::string Caption(Session& session) {
+    return session.Read([] { return Session::MainFrame()->windowTitle().toStdString(); });
+}
+
+// Which push buttons of the active dialog are drawn as the default one, and which control has the
+// focus with the mark the style draws for it.
+struct DialogLook {
+    std::vector<int> defaults;
+    int focused = 0;
+    bool marked = false;
+    bool operator==(const DialogLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DialogLook& look) {
+    out << "defaults";
+    for (int id : look.defaults) {
+        out << " " << id;
+    }
+    return out << ", focus " << look.focused << (look.marked ? " marked" : " unmarked");
+}
+
+DialogLook LookOfDialog(Session& session) {
+    return session.Read([] {
+        DialogLook look;
+        for (int id : {IDOK, IDCANCEL}) {
+            if (qobject_cast<QPushButton*>(Session::Control(id))->isDefault()) {
+                look.defaults.push_back(id);
+            }
+        }
+        QWidget* dialog = Session::ActiveDialog();
+        for (int id : {IDC_USEITEM, IDC_ONITEM, IDC_TOPRODUCE, IDC_SELLABLE, IDOK, IDCANCEL}) {
+            if (Session::Control(id) == dialog->focusWidget()) {
+                look.focused = id;
+            }
+        }
+        look.marked = dialog->testAttribute(Qt::WA_KeyboardFocusChange);
+        return look;
+    });
+}
+
+TEST(QtKeyboard, DialogDefaultButtonAndFocusMarkFollowTheFocus) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.PressKey(Qt::Key_Down);
+        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(LookOfDialog(session), (DialogLook{{IDOK}, IDC_USEITEM, true}));
+        session.PressKey(Qt::Key_Tab);
+        session.PressKey(Qt::Key_Tab);
+        session.PressKey(Qt::Key_Tab);
+        EXPECT_EQ(LookOfDialog(session), (DialogLook{{IDOK}, IDC_SELLABLE, true}));
+        session.PressKey(Qt::Key_Space);
+        EXPECT_TRUE(session.Read(
+            [] { return qobject_cast<QCheckBox*>(Session::Control(IDC_SELLABLE))->isChecked(); }));
+        session.PressKey(Qt::Key_Tab);
+        session.PressKey(Qt::Key_Tab);
+        EXPECT_EQ(LookOfDialog(session), (DialogLook{{IDCANCEL}, IDCANCEL, true}));
+        // Enter on the focused Cancel is Cancel: the ticked box is not saved.
+        session.PressKey(Qt::Key_Return);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt]");
+        EXPECT_EQ(session.Read(Session::ListCells)[0][6], "False");
+        // Space on the focused OK presses it.
+        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        session.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        session.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(LookOfDialog(session), (DialogLook{{IDOK}, IDOK, true}));
+        session.PressKey(Qt::Key_Space);
+        EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+}  // namespace
