@@ -15,20 +15,20 @@ namespace platform {
 
 // What changed about a core window, so the driver can bring its native widget up to date.
 enum class Change {
-    Geometry,     // position or size
-    Text,         // window text: caption, label, edit contents
-    Visibility,   // shown or hidden
-    Enabled,      // enabled or disabled
-    Focus,        // this window gained the keyboard focus
-    Check,        // a check box's state
-    Style,        // the window's style: a push button became or stopped being the default one
-    Menu,         // the menu bar was attached or an item's state changed
-    ListColumns,  // a list view's columns
-    ListItems,    // a list view's or list box's items were inserted, removed or reordered
-    ListSelection,
-    Repaint,    // the window must repaint; cell texts are asked for again
-    LabelEdit,  // a list view's in-place editor opened or closed
-    Scroll,     // a list box's horizontal extent
+    Geometry,       // position or size
+    Text,           // window text: caption, label, edit contents
+    Visibility,     // shown or hidden
+    Enabled,        // enabled or disabled
+    Focus,          // this window gained the keyboard focus
+    Check,          // a check box's state
+    Style,          // the window's style: a push button became or stopped being the default one
+    Menu,           // the menu bar was attached or an item's state changed
+    ListColumns,    // a list view's columns
+    ListItems,      // a list view's or list box's items were inserted, removed or reordered
+    ListSelection,  // a list view's selection, or the caret line of a list box
+    Repaint,        // the window must repaint; cell texts are asked for again
+    LabelEdit,      // a list view's in-place editor opened or closed
+    Scroll,         // a list box's horizontal extent
 };
 
 // A font as a dialog template or a control names it.
@@ -68,8 +68,8 @@ public:
     // Text metrics in pixels for the given font.
     virtual SIZE MeasureText(const FontSpec&, const char*, int length) { return {8 * length, 16}; }
     virtual SIZE AverageCharSize(const FontSpec&) { return {8, 16}; }
-    // The rows of a list view that are fully visible below its heading, as the user sees them;
-    // 0 leaves it to the core, which reckons with its own text metrics.
+    // The rows of a list view (below its heading) or the lines of a list box that are fully
+    // visible, as the user sees them; 0 leaves it to the core, which reckons with its own metrics.
     virtual int ListRowsPerPage(HWND /*list*/) { return 0; }
 
     // Modal requests. Each returns once the user has answered.

@@ -4,6 +4,8 @@
 
 #include "platform/qt/list_box_control.h"
 
+#include <algorithm>
+
 #include <QListWidget>
 
 #include "platform/core/controls/controls.h"
@@ -37,6 +39,9 @@ void ListBoxControl::Update(Change what) {
         case Change::Scroll:
             ShowExtent();
             break;
+        case Change::ListSelection:
+            ShowCaret();
+            break;
         default:
             NativeWindow::Update(what);
             break;
@@ -47,6 +52,19 @@ void ListBoxControl::ShowLines() {
     list->clear();
     for (const std::string& line : core::ListBoxLines(handle)) {
         list->addItem(FromAnsi(line));
+    }
+}
+
+int ListBoxControl::RowsPerPage() const {
+    const int lineHeight = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+    return lineHeight > 0 ? std::max(list->viewport()->height() / lineHeight, 1) : 0;
+}
+
+void ListBoxControl::ShowCaret() {
+    const int caret = core::ListBoxCaret(handle);
+    if (caret >= 0 && caret < list->count()) {
+        list->setCurrentRow(caret, QItemSelectionModel::NoUpdate);
+        list->scrollToItem(list->item(caret));
     }
 }
 

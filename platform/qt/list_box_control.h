@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The LISTBOX control: the core's lines, in its order, nothing selectable. The horizontal scroll
-// bar appears only once the program has set a horizontal extent wider than the box.
+// The LISTBOX control: the core's lines, in its order, nothing selectable; the caret line the
+// core's keys move is marked and kept in view, and the wheel scrolls as in any list. The
+// horizontal scroll bar appears only once the program has set a horizontal extent wider than the box.
 
 #include "platform/qt/native_window.h"
 
@@ -15,10 +16,13 @@ public:
     ListBoxControl(HWND handle, QWidget* parent);
 
     void Update(Change what) override;
+    // The lines fully visible; 0 before there are lines to measure.
+    int RowsPerPage() const;
 
 private:
     void ShowLines();
     void ShowExtent();
+    void ShowCaret();
 
     QListWidget* list;
 };

@@ -99,8 +99,12 @@ SIZE QtDriver::AverageCharSize(const FontSpec& font) {
 }
 
 int QtDriver::ListRowsPerPage(HWND list) {
-    const auto* report = dynamic_cast<ReportList*>(Find(list));
-    return report ? report->RowsPerPage() : 0;
+    NativeWindow* native = Find(list);
+    if (const auto* report = dynamic_cast<ReportList*>(native)) {
+        return report->RowsPerPage();
+    }
+    const auto* listBox = dynamic_cast<ListBoxControl*>(native);
+    return listBox ? listBox->RowsPerPage() : 0;
 }
 
 int QtDriver::MessageBox(const char* text, const char* caption, UINT type) {

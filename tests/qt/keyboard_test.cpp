@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "platform/win32.h"
 #include "resources/resource_ids.h"
@@ -106,6 +108,54 @@ TEST(QtKeyboard, DialogDefaultButtonAndFocusMarkFollowTheFocus) {
         session.PressKey(Qt::Key_Space);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+// A row that makes its own input: the steps repeat until the visit budget ends them, more lines
+// than the box shows.
+TEST(QtKeyboard, ShowRecipeLinesScrollByKeysAndWheel) {
+    Fixture fixture(0);
+    qtsession::WriteFileBytes(fixture.file, RecordLine("Dough", 0, "Oven", 0, "Dough", false));
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.PressKey(Qt::Key_Down);
+        session.PressKey(Qt::Key_R, Qt::ControlModifier);
+        const auto view = [&] {
+            return session.Read([] {
+                auto* lines = qobject_cast<QListWidget*>(Session::Control(IDC_STEPLIST));
+                return std::make_pair(lines->indexAt(QPoint(2, 2)).row(), lines->currentRow());
+            });
+        };
+        ASSERT_EQ(
+            session.Read([] { return qobject_cast<QListWidget*>(Session::Control(IDC_STEPLIST))->count(); }),
+            32);
+        session.PressKey(Qt::Key_Tab);
+        session.PressKey(Qt::Key_End);
+        EXPECT_GT(view().first, 10);
+        EXPECT_EQ(view().second, 31);
+        session.PressKey(Qt::Key_Home);
+        EXPECT_EQ(view(), std::make_pair(0, 0));
+        session.PressKey(Qt::Key_Down);
+        EXPECT_EQ(view(), std::make_pair(0, 1));
+        const int page = session.Read([] {
+            auto* lines = qobject_cast<QListWidget*>(Session::Control(IDC_STEPLIST));
+            return lines->viewport()->height() / lines->sizeHintForRow(0);
+        });
+        session.PressKey(Qt::Key_PageDown);
+        EXPECT_EQ(view().second, 1 + page);
+        EXPECT_GT(view().first, 0);
+        session.PressKey(Qt::Key_PageUp);
+        session.PressKey(Qt::Key_Up);
+        EXPECT_EQ(view(), std::make_pair(0, 0));
+        session.Act([] {
+            QWidget* viewport = qobject_cast<QListWidget*>(Session::Control(IDC_STEPLIST))->viewport();
+            const QPointF middle = QRectF(viewport->rect()).center();
+            QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -240), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        });
+        EXPECT_GT(view().first, 0);
+        session.PressKey(Qt::Key_Escape);
     });
 }
 

@@ -23,5 +23,6 @@ HICON StaticIcon(HWND staticControl);  // the icon an SS_ICON static shows
 std::size_t EditLimit(HWND edit);      // the most characters the user may enter
 std::vector<std::string> ListBoxLines(HWND listBox);
 int ListBoxHorizontalExtent(HWND listBox);
+int ListBoxCaret(HWND listBox);  // the line the keys moved to; -1 before any key moved it
 
 }  // namespace platform::core

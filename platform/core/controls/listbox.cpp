@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 
 // The LISTBOX class: lines appended (or placed in order with LBS_SORT, without regard to case),
-// read back, and a horizontal extent for the driver's scroll bar.
+// read back, a horizontal extent for the driver's scroll bar, and the caret line that the
+// movement keys move and the driver keeps in view.
 //
-// Not done yet: selection of any kind (every list box behaves as LBS_NOSEL), LBN_ notifications,
-// inserting or deleting single lines, item data, owner drawing, multiple columns.
+// Not done yet: selection of any kind (every list box behaves as LBS_NOSEL, so the caret marks a
+// line without selecting it), LBN_ notifications, inserting or deleting single lines, item data,
+// owner drawing, multiple columns, type-ahead search.
 
 #include <strings.h>
 #include <algorithm>
@@ -20,7 +22,51 @@ namespace {
 struct ListBoxState : ControlState {
     std::vector<std::string> lines;  // in display order
     int horizontalExtent = 0;        // pixels the lines may be scrolled across
+    int caret = -1;                  // the line the keys move from; -1 before the first key
 };
+
+// The lines fully visible in the box, as the driver shows them or as the core's metrics fit them.
+int LinesPerPage(HWND listBox) {
+    if (const int shown = CurrentDriver().ListRowsPerPage(listBox); shown > 0) {
+        return shown;
+    }
+    const Window* window = FromHandle(listBox);
+    const int lineHeight = std::max<int>(CurrentDriver().AverageCharSize(window->font).cy, 1);
+    return std::max<int>((window->rect.bottom - window->rect.top) / lineHeight, 1);
+}
+
+bool MoveCaret(HWND listBox, ListBoxState& state, WPARAM key) {
+    const int last = static_cast<int>(state.lines.size()) - 1;
+    const int from = std::max(state.caret, 0);
+    int to = from;
+    switch (key) {
+        case VK_UP:
+            to = from - 1;
+            break;
+        case VK_DOWN:
+            to = state.caret == -1 ? 0 : from + 1;
+            break;
+        case VK_PRIOR:
+            to = from - LinesPerPage(listBox);
+            break;
+        case VK_NEXT:
+            to = from + LinesPerPage(listBox);
+            break;
+        case VK_HOME:
+            to = 0;
+            break;
+        case VK_END:
+            to = last;
+            break;
+        default:
+            return false;
+    }
+    if (last >= 0) {
+        state.caret = std::clamp(to, 0, last);
+        Changed(listBox, Change::ListSelection);
+    }
+    return true;
+}
 
 LRESULT AddLine(HWND listBox, ListBoxState& state, LPARAM lParam) {
     const std::string line = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -52,6 +98,7 @@ LRESULT LineLength(const ListBoxState& state, WPARAM index) {
 
 LRESULT Reset(HWND listBox, ListBoxState& state) {
     state.lines.clear();
+    state.caret = -1;
     Changed(listBox, Change::ListItems);
     return 0;
 }
@@ -82,6 +129,8 @@ LRESULT CALLBACK ListBoxProc(HWND listBox, UINT message, WPARAM wParam, LPARAM l
             return SetExtent(listBox, *state, wParam);
         case LB_GETHORIZONTALEXTENT:
             return state->horizontalExtent;
+        case WM_KEYDOWN:
+            return MoveCaret(listBox, *state, wParam) ? 0 : DefWindowProcA(listBox, message, wParam, lParam);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:
@@ -98,6 +147,11 @@ void RegisterListBoxClass() {
 std::vector<std::string> ListBoxLines(HWND listBox) {
     ListBoxState* state = ControlOf<ListBoxState>(listBox);
     return state ? state->lines : std::vector<std::string>{};
+}
+
+int ListBoxCaret(HWND listBox) {
+    ListBoxState* state = ControlOf<ListBoxState>(listBox);
+    return state ? state->caret : -1;
 }
 
 int ListBoxHorizontalExtent(HWND listBox) {
