@@ -5,6 +5,9 @@
 
 #include "platform/qt/ansi_text.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QFile>
 
 namespace platform::qt {
@@ -23,7 +26,8 @@ char16_t CharacterOf(unsigned char byte) {
     return byte;
 }
 
-char ByteOf(char16_t character) {
+// The byte of a character, or nothing when the code page cannot hold it.
+std::optional<char> ByteOf(char16_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
         return static_cast<char>(character);
     }
@@ -32,7 +36,7 @@ char ByteOf(char16_t character) {
             return static_cast<char>(0x80 + index);
         }
     }
-    return '?';
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,9 +58,14 @@ std::string ToAnsi(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));
     for (QChar character : text) {
-        bytes.push_back(ByteOf(character.unicode()));
+        bytes.push_back(ByteOf(character.unicode()).value_or('?'));
     }
     return bytes;
+}
+
+bool FitsAnsi(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar character) { return ByteOf(character.unicode()).has_value(); });
 }
 
 std::string ToPathBytes(const QString& path) {

@@ -17,6 +17,8 @@ QString FromAnsi(const char* text);  // null gives an empty string
 
 // A character the code page cannot hold becomes '?'.
 std::string ToAnsi(const QString& text);
+// True when the code page holds every character of the text.
+bool FitsAnsi(const QString& text);
 
 // File paths keep the file system's own encoding, so that the chosen file is the one opened.
 std::string ToPathBytes(const QString& path);

@@ -12,6 +12,7 @@
 
 #include "platform/core/controls/controls.h"
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/ansi_validator.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/fonts.h"
 
@@ -31,6 +32,7 @@ EditControl::EditControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
         line->setFrame((record->style & WS_BORDER) != 0);
     }
     line->setFocusPolicy(Qt::ClickFocus);
+    line->setValidator(new AnsiValidator(line));
     QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) { ReportText(text); });
     QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { ReportSelection(); });
     QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { ReportSelection(); });

@@ -10,6 +10,7 @@
 
 #include "platform/core/window.h"
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/ansi_validator.h"
 #include "platform/qt/edit_control.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
@@ -87,11 +88,8 @@ CoreKey CoreKeyOf(const QKeyEvent& event) {
                     ((held & Qt::ControlModifier) ? ModCtrl : ModNone) |
                     ((held & Qt::AltModifier) ? ModAlt : ModNone);
     const QString text = event.text();
-    if (text.size() == 1) {
+    if (text.size() == 1 && FitsAnsi(text)) {
         key.character = ToAnsi(text)[0];
-        if (key.character == '?' && text[0] != QLatin1Char('?')) {
-            key.character = 0;  // a character the code page cannot hold types nothing
-        }
     }
     // With Ctrl a letter types its control character, whatever the toolkit reports as text, and
     // nothing else types at all.
@@ -138,6 +136,10 @@ void KeyRouter::Route(QKeyEvent& event) {
         return;
     }
     const CoreKey key = CoreKeyOf(event);
+    const QString text = event.text();
+    if (text.size() == 1 && text[0].isPrint() && !FitsAnsi(text)) {
+        RefuseCharacter();  // a character the code page cannot hold types nothing
+    }
     if (key.virtualKey != 0 || key.character != 0) {
         feed::Key(key.virtualKey, key.modifiers, key.character);
     }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/ansi_validator.h"
 #include "platform/qt/feed.h"
 #include "platform/qt/key_router.h"
 
@@ -16,6 +17,7 @@ namespace platform::qt {
 LabelEditor::LabelEditor(HWND list, const QString& text, QWidget* parent)
     : QLineEdit(text, parent), list(list) {
     KeyRouter::KeepNativeKeys(this);
+    setValidator(new AnsiValidator(this));
     setFrame(true);
     selectAll();
 }

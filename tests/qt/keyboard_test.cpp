@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -108,6 +110,47 @@ TEST(QtKeyboard, DialogDefaultButtonAndFocusMarkFollowTheFocus) {
         session.PressKey(Qt::Key_Space);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+// What the file cannot hold cannot be typed or pasted: the boxes show what will be saved.
+TEST(QtKeyboard, CharactersOutsideTheCodePageAreRefused) {
+    Fixture fixture;
+    // As a keyboard layout types it: a key the program has no virtual key for, with its character.
+    const auto typeCharacter = [](Session& session, const QString& character) {
+        session.Act([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(Session::KeyTarget(), &press);
+        });
+    };
+    const QString cyrillic = QStringLiteral("\u0416");
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        session.PressKey(Qt::Key_Down);
+        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        const auto useItem = [&] {
+            return session.Read(
+                [] { return qobject_cast<QLineEdit*>(Session::Control(IDC_USEITEM))->text(); });
+        };
+        session.PressKey(Qt::Key_End);
+        typeCharacter(session, cyrillic);
+        typeCharacter(session, QStringLiteral("\u00e9"));
+        EXPECT_EQ(useItem(), QStringLiteral("Flour0\u00e9"));
+        session.Act([] { QApplication::clipboard()->setText(QStringLiteral("x\u0416")); });
+        session.PressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(useItem(), QStringLiteral("Flour0\u00e9"));
+        session.Act([] { QApplication::clipboard()->setText(QStringLiteral("\u20ac")); });
+        session.PressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(useItem(), QStringLiteral("Flour0\u00e9\u20ac"));
+        session.PressKey(Qt::Key_Return);
+        EXPECT_EQ(session.Read(Session::ListCells)[0][1], "Flour0\u00e9\u20ac");
+
+        // The label editor on the row number refuses them as well.
+        session.ClickRow(0);
+        typeCharacter(session, cyrillic);
+        EXPECT_EQ(session.Read([] { return qobject_cast<QLineEdit*>(Session::KeyTarget())->text(); }),
+                  QStringLiteral("1"));
+        session.PressKey(Qt::Key_Escape);
     });
 }
 
