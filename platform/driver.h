@@ -60,9 +60,10 @@ public:
 
     // A key message (WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR) reached DefWindowProcA: no
     // accelerator, dialog key or control took it. Here the desktop's own default behaviour
-    // belongs, such as Alt with a mnemonic or F10 opening the window's menu, or the clipboard
-    // keys in an edit box, which passes on the keys it does not handle. The modifiers held are
-    // GetKeyState's.
+    // belongs, such as Alt with a mnemonic opening the window's menu, F10 giving the menu bar the
+    // keyboard, or the clipboard keys in an edit box, which passes on the keys it does not
+    // handle. The release of Alt pressed with no other key (WM_SYSKEYUP with VK_MENU) comes here
+    // too, and gives the menu bar the keyboard as F10 does. The modifiers held are GetKeyState's.
     virtual void DefaultKey(HWND /*window*/, UINT /*message*/, WPARAM /*key*/) {}
 
     // Text metrics in pixels for the given font.
@@ -100,6 +101,9 @@ namespace input {
 // A virtual key of 0 posts only the character. Input for a window that is disabled, or sits in
 // one, is dropped when it is dispatched.
 void Key(UINT virtualKey, unsigned modifiers, char character);  // character 0 when the key types none
+// WM_SYSKEYUP for Alt and F10 or while Alt is held, else WM_KEYUP. A driver reports the release
+// of Alt, and of the keys pressed with it.
+void KeyUp(UINT virtualKey, unsigned modifiers);
 void ChooseMenuItem(HWND window, UINT command);
 void CloseWindow(HWND window);  // the close box or the system menu's Close
 void ClickButton(HWND button);

@@ -138,6 +138,13 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_SYSCHAR:
             platform::CurrentDriver().DefaultKey(handle, message, wParam);
             return 0;
+        case WM_SYSKEYUP:
+            // Alt pressed and released with no other key between is the menu bar's key.
+            if (wParam == VK_MENU && State().altAlone) {
+                State().altAlone = false;
+                platform::CurrentDriver().DefaultKey(handle, message, wParam);
+            }
+            return 0;
         default:
             return 0;
     }

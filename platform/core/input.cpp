@@ -42,6 +42,15 @@ void Key(UINT virtualKey, unsigned modifiers, char character) {
     }
 }
 
+void KeyUp(UINT virtualKey, unsigned modifiers) {
+    HWND target = KeyTarget();
+    if (!target || !AcceptsInput(target)) {
+        return;
+    }
+    const bool systemKey = (modifiers & ModAlt) != 0 || virtualKey == VK_MENU || virtualKey == VK_F10;
+    PostInput(target, systemKey ? WM_SYSKEYUP : WM_KEYUP, virtualKey, 1, modifiers);
+}
+
 void ChooseMenuItem(HWND window, UINT command) {
     PostInput(window, WMP_CHOOSEMENU, command, 0, ModNone);
 }

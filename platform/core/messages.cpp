@@ -58,6 +58,11 @@ bool TakePosted(MSG& out, HWND filterWindow, UINT filterMin, UINT filterMax) {
     }
     out = found->message;
     state.currentModifiers = found->modifiers;
+    if (out.message == WM_KEYDOWN || out.message == WM_SYSKEYDOWN) {
+        state.altAlone = out.wParam == VK_MENU;
+    } else if (IsUserAction(out.message)) {
+        state.altAlone = false;
+    }
     if (found->text) {
         state.dispatchedTexts.push_back(std::move(found->text));
     }

@@ -59,6 +59,7 @@ struct CoreState {
     int procedureDepth = 0;               // window procedures running right now
     unsigned currentModifiers = ModNone;  // as of the last message taken from the queue
     DWORD messageTime = 0;
+    bool altAlone = false;  // the last key taken down was Alt, and nothing was clicked since
     // focus and activation
     HWND focus = nullptr;
     HWND active = nullptr;

@@ -29,6 +29,10 @@ void Key(UINT virtualKey, unsigned modifiers, char character) {
     Give(input::Key, virtualKey, modifiers, character);
 }
 
+void KeyUp(UINT virtualKey, unsigned modifiers) {
+    Give(input::KeyUp, virtualKey, modifiers);
+}
+
 void ChooseMenuItem(HWND window, UINT command) {
     Give(input::ChooseMenuItem, window, command);
 }

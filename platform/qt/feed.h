@@ -12,6 +12,7 @@ bool InputWaiting();
 void ClearInputWaiting();
 
 void Key(UINT virtualKey, unsigned modifiers, char character);
+void KeyUp(UINT virtualKey, unsigned modifiers);
 void ChooseMenuItem(HWND window, UINT command);
 void CloseWindow(HWND window);
 void ClickButton(HWND button);

@@ -127,12 +127,23 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         key.accept();
     } else if (type == QEvent::KeyPress) {
         Route(key);
+    } else if (key.key() == Qt::Key_Alt && !key.isAutoRepeat()) {
+        feed::KeyUp(VK_MENU, ModNone);
     }
     return true;
 }
 
+// Of the modifier keys only Alt, and Shift or Ctrl pressed with it, reach the core: they tell a
+// press of Alt alone, the menu bar's key, from Alt used with another key.
 void KeyRouter::Route(QKeyEvent& event) {
     if (IsModifierKey(event.key())) {
+        const CoreKey held = CoreKeyOf(event);
+        if (event.key() == Qt::Key_Alt && !event.isAutoRepeat()) {
+            feed::Key(VK_MENU, held.modifiers | ModAlt, 0);
+        } else if ((held.modifiers & ModAlt) &&
+                   (event.key() == Qt::Key_Shift || event.key() == Qt::Key_Control)) {
+            feed::Key(event.key() == Qt::Key_Shift ? VK_SHIFT : VK_CONTROL, held.modifiers, 0);
+        }
         return;
     }
     const CoreKey key = CoreKeyOf(event);
@@ -145,8 +156,9 @@ void KeyRouter::Route(QKeyEvent& event) {
     }
 }
 
-// Alt with a letter arrives as WM_SYSCHAR, F10 as WM_SYSKEYDOWN; either opens the menu of the
-// top-level window the key was for. A plain key down is an edit box's to act on.
+// Alt with a letter arrives as WM_SYSCHAR and opens that menu of the top-level window the key
+// was for; F10 (WM_SYSKEYDOWN) and Alt released alone (WM_SYSKEYUP) give its bar the keyboard.
+// A plain key down is an edit box's to act on.
 void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
     if (message == WM_KEYDOWN) {
         if (auto* edit = dynamic_cast<EditControl*>(driver.Find(window))) {
@@ -155,7 +167,8 @@ void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
         return;
     }
     const bool mnemonic = message == WM_SYSCHAR && key > ' ';
-    const bool menuKey = message == WM_SYSKEYDOWN && key == VK_F10;
+    const bool menuKey =
+        (message == WM_SYSKEYDOWN && key == VK_F10) || (message == WM_SYSKEYUP && key == VK_MENU);
     if (!mnemonic && !menuKey) {
         return;
     }
@@ -164,8 +177,10 @@ void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
         record = record->parent;
     }
     auto* topLevel = record ? dynamic_cast<TopLevelWindow*>(driver.Find(record->handle)) : nullptr;
-    if (topLevel) {
-        topLevel->OpenMenu(mnemonic ? static_cast<char>(key) : 0);
+    if (topLevel && mnemonic) {
+        topLevel->OpenMenu(static_cast<char>(key));
+    } else if (topLevel) {
+        topLevel->EnterMenuKeyboardMode();
     }
 }
 

@@ -4,8 +4,9 @@
 // Every key pressed in a window of the program goes to the core first, as the key and the
 // character it types; Qt's own shortcuts never see it. The core's controls do what a key means
 // (typing, moving, choosing). What only the native widgets can do follows when the program has
-// left the key to default processing: Alt with a menu's mnemonic and F10 open the menu bar, and
-// Ctrl+A, C, X and V in an edit box select, copy, cut and paste.
+// left the key to default processing: Alt with a menu's mnemonic opens that menu, F10 and Alt
+// pressed and released alone give the menu bar the keyboard, and Ctrl+A, C, X and V in an edit
+// box select, copy, cut and paste.
 
 #include <QObject>
 

@@ -8,10 +8,15 @@
 #include <tuple>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QProxyStyle>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/feed.h"
+#include "platform/qt/key_router.h"
 #include "platform/qt/mnemonics.h"
 
 namespace platform::qt {
@@ -39,7 +44,68 @@ QString ActionText(const core::MenuItemView& item) {
     return text;
 }
 
+// Qt's styles differ in whether the bar may be walked by keys; the program's bar always may.
+class KeyNavigationStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
+
+MenuBarWidget::MenuBarWidget() {
+    auto* style = new KeyNavigationStyle;
+    style->setParent(this);
+    setStyle(style);
+    KeyRouter::KeepNativeKeys(this);
+}
+
+// The first menu is highlighted as the pointer resting on it would highlight it, which opens
+// nothing; the arrows and Enter then act on the highlighted menu as in Qt's own keyboard mode.
+void MenuBarWidget::EnterKeyboardMode() {
+    const QList<QAction*> menus = actions();
+    if (!isVisible() || menus.isEmpty() || hasFocus()) {
+        return;
+    }
+    returnFocus = QApplication::focusWidget();
+    setFocus(Qt::MenuBarFocusReason);
+    const QPointF first = QRectF(actionGeometry(menus.constFirst())).center();
+    QMouseEvent rest(QEvent::MouseMove, first, mapToGlobal(first), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    mouseMoveEvent(&rest);
+}
+
+void MenuBarWidget::keyPressEvent(QKeyEvent* event) {
+    altAlone = event->key() == Qt::Key_Alt;
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F10) {
+        LeaveKeyboardMode();
+        return;
+    }
+    QMenuBar::keyPressEvent(event);
+}
+
+void MenuBarWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt && altAlone) {
+        altAlone = false;
+        LeaveKeyboardMode();
+        return;
+    }
+    QMenuBar::keyReleaseEvent(event);
+}
+
+void MenuBarWidget::LeaveKeyboardMode() {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QMenuBar::keyPressEvent(&escape);
+    if (returnFocus) {
+        returnFocus->setFocus(Qt::MenuBarFocusReason);
+    }
+    returnFocus = nullptr;
+}
 
 void MenuBar::Update() {
     const std::vector<core::MenuPopupView> popups = core::MenuBarOf(window);
@@ -88,7 +154,7 @@ bool MenuBar::OpenPopup(char mnemonic) {
     const QList<QAction*> menus = bar->actions();
     const QChar wanted = QChar(QLatin1Char(mnemonic)).toLower();
     for (QAction* action : menus) {
-        if (mnemonic == 0 || MnemonicOf(action->text()) == wanted) {
+        if (MnemonicOf(action->text()) == wanted) {
             bar->setActiveAction(action);
             return true;
         }

@@ -75,7 +75,9 @@ TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
     frame = new MainFrame(handle);
     client = new ClientWidget(handle);
     frame->setCentralWidget(client);
-    menuBar = std::make_unique<MenuBar>(frame->menuBar(), handle);
+    auto* bar = new MenuBarWidget;
+    frame->setMenuBar(bar);
+    menuBar = std::make_unique<MenuBar>(bar, handle);
     if (const core::Window* record = Record()) {
         frame->setWindowIcon(ClassIcon(*record));
     }
@@ -97,6 +99,10 @@ void TopLevelWindow::Update(Change what) {
 
 bool TopLevelWindow::OpenMenu(char mnemonic) {
     return menuBar->OpenPopup(mnemonic);
+}
+
+void TopLevelWindow::EnterMenuKeyboardMode() {
+    menuBar->EnterKeyboardMode();
 }
 
 // The rectangle is the client area; the frame grows around it by the menu bar.

@@ -20,8 +20,10 @@ public:
     QWidget* ClientArea() const override { return client; }
     void Update(Change what) override;
 
-    // Opens a menu of the bar, as Alt with a mnemonic or F10 does; false when there is none.
+    // Opens the menu of the bar with the mnemonic, as Alt with it does; false when there is none.
     bool OpenMenu(char mnemonic);
+    // Gives the menu bar the keyboard with its first menu highlighted, as Alt alone or F10 does.
+    void EnterMenuKeyboardMode();
 
 private:
     void ShowGeometry(const core::Window& record) override;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/driver.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/test_resources.h"
@@ -84,6 +87,23 @@ TEST_F(AcceleratorTest, KeysNoOneTookReachDefaultProcessingAndAcceleratorsDoNot)
     const std::vector<std::pair<UINT, WPARAM>> expected{
         {WM_SYSKEYDOWN, 'F'}, {WM_SYSCHAR, 'f'}, {WM_SYSKEYDOWN, VK_F10}, {WM_SYSKEYDOWN, VK_OEM_2}};
     EXPECT_EQ(driver.defaultKeys, expected);
+}
+
+// Only Alt pressed and released with nothing between reaches default processing as the menu key:
+// another key or a click while Alt is held makes the release an ordinary one.
+TEST_F(AcceleratorTest, AltReleasedAloneIsTheMenuKey) {
+    main = CreateTopLevel("main", true);
+    child = CreateChild(main, "child", 9);
+    SetFocus(child);
+    const auto altDown = [] { platform::input::Key(VK_MENU, ModAlt, 0); };
+    const auto altUp = [] { platform::input::KeyUp(VK_MENU, ModNone); };
+    CommandsAfter({altDown, altUp, altDown, [] { platform::input::Key(VK_SHIFT, ModAlt | ModShift, 0); },
+                   altUp, altDown, [this] { platform::input::ClickButton(child); }, altUp, altDown, altUp});
+    std::vector<std::pair<UINT, WPARAM>> menuKeys;
+    std::copy_if(driver.defaultKeys.begin(), driver.defaultKeys.end(), std::back_inserter(menuKeys),
+                 [](const std::pair<UINT, WPARAM>& key) { return key.first == WM_SYSKEYUP; });
+    const std::vector<std::pair<UINT, WPARAM>> expected{{WM_SYSKEYUP, VK_MENU}, {WM_SYSKEYUP, VK_MENU}};
+    EXPECT_EQ(menuKeys, expected);
 }
 
 TEST_F(AcceleratorTest, GrayedCommandSendsNothingAndTheKeyIsConsumed) {

@@ -371,6 +371,7 @@ TEST(QtEditor, MenuKeysOpenTheMenusAndExitEndsTheProgram) {
         EXPECT_EQ(openMenu(), "&Tools");
         session.Act([] { QApplication::activePopupWidget()->close(); });
         session.PressKey(Qt::Key_F10);
+        session.PressKey(Qt::Key_Down);
         EXPECT_EQ(openMenu(), "&File");
         // With no file and no rows, Save and Save As are grayed; the hint stands after the tab.
         EXPECT_EQ(session.Read([] {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -110,6 +114,46 @@ TEST(QtKeyboard, DialogDefaultButtonAndFocusMarkFollowTheFocus) {
         session.PressKey(Qt::Key_Space);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+// Alt alone or F10 gives the menu bar the keyboard with its first menu highlighted, not opened;
+// Esc gives the keyboard back to the list.
+TEST(QtKeyboard, AltAloneAndF10HighlightTheFirstMenu) {
+    qtsession::RunEditor([&](Session& session) {
+        const auto bar = [&] {
+            return session.Read([] {
+                QMenuBar* menus = Session::MainFrame()->menuBar();
+                QAction* active = menus->activeAction();
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return std::make_tuple(active ? active->text().toStdString() : std::string(),
+                                       popup ? popup->title().toStdString() : std::string(),
+                                       Session::KeyTarget() == Session::RecipeList());
+            });
+        };
+        EXPECT_EQ(bar(), std::make_tuple(std::string(), std::string(), true));
+        session.PressKey(Qt::Key_Alt);
+        EXPECT_EQ(bar(), std::make_tuple(std::string("&File"), std::string(), false));
+        session.PressKey(Qt::Key_Right);
+        EXPECT_EQ(bar(), std::make_tuple(std::string("&Edit"), std::string(), false));
+        session.PressKey(Qt::Key_Escape);
+        EXPECT_EQ(bar(), std::make_tuple(std::string(), std::string(), true));
+
+        session.PressKey(Qt::Key_F10);
+        EXPECT_EQ(bar(), std::make_tuple(std::string("&File"), std::string(), false));
+        session.PressKey(Qt::Key_Down);
+        EXPECT_EQ(std::get<1>(bar()), "&File");
+        session.Act([] { QApplication::activePopupWidget()->close(); });
+        session.PressKey(Qt::Key_Escape);
+        EXPECT_EQ(bar(), std::make_tuple(std::string(), std::string(), true));
+
+        // Alt used with another key is no menu key.
+        session.Act([] {
+            QTest::keyPress(Session::KeyTarget(), Qt::Key_Alt);
+            QTest::keyClick(Session::KeyTarget(), Qt::Key_Shift, Qt::AltModifier);
+            QTest::keyRelease(Session::KeyTarget(), Qt::Key_Alt);
+        });
+        EXPECT_EQ(bar(), std::make_tuple(std::string(), std::string(), true));
     });
 }
 
