@@ -66,6 +66,10 @@ public:
     // too, and gives the menu bar the keyboard as F10 does. The modifiers held are GetKeyState's.
     virtual void DefaultKey(HWND /*window*/, UINT /*message*/, WPARAM /*key*/) {}
 
+    // The part of the screen that windows may cover (without panels and task bars), in the same
+    // pixels as every rectangle of the core: a desktop scale factor is already divided out.
+    virtual RECT WorkArea() { return {0, 0, 1024, 768}; }
+
     // Text metrics in pixels for the given font.
     virtual SIZE MeasureText(const FontSpec&, const char*, int length) { return {8 * length, 16}; }
     virtual SIZE AverageCharSize(const FontSpec&) { return {8, 16}; }
@@ -118,6 +122,8 @@ void Resize(HWND window, int clientWidth, int clientHeight);
 // outcome, and when the session ends the program's loop ends as the process would. mayAsk is
 // false when the desktop allows no question.
 void EndSession(HWND window, bool mayAsk);
+// The user or the desktop moved a top-level window: its client area's top left on the screen.
+void Moved(HWND window, int clientX, int clientY);
 }  // namespace input
 
 // What a driver may read of the core's windows to show them, and the core's rules it needs. Every

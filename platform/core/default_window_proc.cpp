@@ -71,6 +71,16 @@ LRESULT EndSession(HWND handle, bool mayAsk) {
     return 0;
 }
 
+// The native window is where the user put it already; the record follows without telling the driver.
+LRESULT Moved(Window& window, WPARAM x, LPARAM y) {
+    const LONG width = window.rect.right - window.rect.left;
+    const LONG height = window.rect.bottom - window.rect.top;
+    const LONG left = static_cast<LONG>(static_cast<std::intptr_t>(x));
+    const LONG top = static_cast<LONG>(y);
+    window.rect = RECT{left, top, left + width, top + height};
+    return 0;
+}
+
 LRESULT Resize(Window& window, WPARAM width, LPARAM height) {
     MoveWindow(window.handle, window.rect.left, window.rect.top, static_cast<int>(width),
                static_cast<int>(height), TRUE);
@@ -126,6 +136,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         case WMP_RESIZE:
             return Resize(*window, wParam, lParam);
+        case WMP_MOVED:
+            return window->parent ? 0 : Moved(*window, wParam, lParam);
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4) {
                 CloseTopLevelWindow(*window);

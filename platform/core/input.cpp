@@ -91,4 +91,8 @@ void Resize(HWND window, int clientWidth, int clientHeight) {
     PostInput(window, WMP_RESIZE, static_cast<WPARAM>(clientWidth), clientHeight, ModNone);
 }
 
+void Moved(HWND window, int clientX, int clientY) {
+    PostInput(window, WMP_MOVED, static_cast<WPARAM>(static_cast<std::intptr_t>(clientX)), clientY, ModNone);
+}
+
 }  // namespace platform::input

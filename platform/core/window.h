@@ -90,6 +90,7 @@ constexpr UINT WMP_FOCUS = 0x0306;        // the user clicked into this window
 constexpr UINT WMP_CHOOSEMENU = 0x0307;   // top-level window: wParam the command
 constexpr UINT WMP_CLOSE = 0x0308;        // the close box of a top-level window
 constexpr UINT WMP_ENDSESSION = 0x0309;   // top-level window: the session ends; wParam 1 when it may ask
+constexpr UINT WMP_MOVED = 0x030A;        // top-level window: wParam x, lParam y of its client area
 
 // True for the private messages that stand for a user's click or choice; they are dropped when
 // their window, or a window it sits in, is disabled by the time they are dispatched.

@@ -14,19 +14,20 @@ namespace platform::core {
 
 namespace {
 
-constexpr int DEFAULT_X = 40;
-constexpr int DEFAULT_Y = 40;
-constexpr int DEFAULT_WIDTH = 800;
-constexpr int DEFAULT_HEIGHT = 600;
-
+// A top-level window left to the default size gets three quarters of the work area's width and
+// height; left to the default place, it stands an eighth of the work area in from its top left
+// corner, which leaves room above the client area for the frame, the caption and the menu bar.
 RECT InitialRect(bool child, int x, int y, int width, int height) {
+    const RECT work = child ? RECT{} : CurrentDriver().WorkArea();
+    const int workWidth = work.right - work.left;
+    const int workHeight = work.bottom - work.top;
     if (x == CW_USEDEFAULT) {
-        x = child ? 0 : DEFAULT_X;
-        y = child ? 0 : DEFAULT_Y;
+        x = work.left + workWidth / 8;
+        y = work.top + workHeight / 8;
     }
     if (width == CW_USEDEFAULT) {
-        width = child ? 0 : DEFAULT_WIDTH;
-        height = child ? 0 : DEFAULT_HEIGHT;
+        width = workWidth * 3 / 4;
+        height = workHeight * 3 / 4;
     }
     return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }

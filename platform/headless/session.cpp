@@ -159,6 +159,10 @@ void Session::EndDesktopSession(bool mayAsk) {
     GiveInput("EndDesktopSession", [&] { platform::input::EndSession(CurrentRun().MainWindow(), mayAsk); });
 }
 
+void Session::Move(int clientX, int clientY) {
+    GiveInput("Move", [&] { platform::input::Moved(CurrentRun().MainWindow(), clientX, clientY); });
+}
+
 bool Session::LabelEditOpen() const {
     return platform::view::ListLabelEditOpen(MainList());
 }

@@ -18,11 +18,12 @@ DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
     Adopt(frame);
 }
 
-// The template fixes the size; the user cannot resize a dialog frame.
+// The template fixes the size; the user cannot resize a dialog frame. The rectangle is the client
+// area, and the desktop's caption and border go around it.
 void DialogWindow::ShowGeometry(const core::Window& record) {
     const QRect rect = RectOf(record.rect);
     Widget()->setFixedSize(rect.size());
-    Widget()->move(rect.topLeft());
+    Widget()->setGeometry(rect);
 }
 
 }  // namespace platform::qt

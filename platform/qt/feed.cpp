@@ -69,4 +69,8 @@ void Resize(HWND window, int clientWidth, int clientHeight) {
     Give(input::Resize, window, clientWidth, clientHeight);
 }
 
+void Moved(HWND window, int clientX, int clientY) {
+    Give(input::Moved, window, clientX, clientY);
+}
+
 }  // namespace platform::qt::feed

@@ -22,5 +22,6 @@ void ClickListItem(HWND list, int item, int clickCount);
 void ClickListHeading(HWND list, int column);
 void EndLabelEdit(HWND list, const char* text);
 void Resize(HWND window, int clientWidth, int clientHeight);
+void Moved(HWND window, int clientX, int clientY);
 
 }  // namespace platform::qt::feed

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/qt/accessible_names.h"
 #include "platform/qt/button_control.h"
@@ -88,6 +90,16 @@ void QtDriver::WindowChanged(HWND window, Change what) {
 
 void QtDriver::DefaultKey(HWND window, UINT message, WPARAM key) {
     keys.DefaultKey(window, message, key);
+}
+
+// Qt's screen geometry is in device-independent pixels, the same as every widget's.
+RECT QtDriver::WorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return Driver::WorkArea();
+    }
+    const QRect area = screen->availableGeometry();
+    return RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 SIZE QtDriver::MeasureText(const FontSpec& font, const char* text, int length) {

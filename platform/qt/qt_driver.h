@@ -22,6 +22,7 @@ public:
     void WindowChanged(HWND window, Change what) override;
     void DefaultKey(HWND window, UINT message, WPARAM key) override;
 
+    RECT WorkArea() override;
     SIZE MeasureText(const FontSpec& font, const char* text, int length) override;
     SIZE AverageCharSize(const FontSpec& font) override;
     int ListRowsPerPage(HWND list) override;

@@ -5,9 +5,11 @@
 #include "platform/qt/report_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "platform/qt/feed.h"
 
@@ -92,6 +94,23 @@ void ReportView::mouseMoveEvent(QMouseEvent* event) {
 void ReportView::leaveEvent(QEvent* event) {
     Hover(-1);
     QTreeView::leaveEvent(event);
+}
+
+bool ReportView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTreeView::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    const QString text = cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
+    const QRect shown = visualRect(cell);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (text.isEmpty() || fontMetrics().horizontalAdvance(text) + 2 * margin <= shown.width()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), shown);
+    }
+    return true;
 }
 
 void ReportView::Hover(int row) {

@@ -3,7 +3,7 @@
 
 // The tree view that draws a report list. Mouse presses on rows and headings are handed to the
 // core instead of selecting anything natively; the row under the mouse is tracked for the hover
-// highlight.
+// highlight, and a cell too narrow for its text shows the whole text as a tooltip.
 
 #include <QTreeView>
 
@@ -23,6 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Hover(int row);

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QResizeEvent>
 
 #include "platform/core/resources.h"
@@ -46,6 +47,17 @@ protected:
         return CoreClosedFrame<QMainWindow>::event(event);
     }
 
+    // The core places dialogs from the client area's place on the screen.
+    void moveEvent(QMoveEvent* event) override {
+        CoreClosedFrame<QMainWindow>::moveEvent(event);
+        const NativeWindow* native = NativeWindowOf(this);
+        const core::Window* record = native ? native->Record() : nullptr;
+        const QPoint client = centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)) : QPoint();
+        if (record && client != RectOf(record->rect).topLeft()) {
+            feed::Moved(native->Handle(), client.x(), client.y());
+        }
+    }
+
 private:
     void ReportActivation() {
         const NativeWindow* native = NativeWindowOf(this);
@@ -81,9 +93,10 @@ TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
     if (const core::Window* record = Record()) {
         frame->setWindowIcon(ClassIcon(*record));
     }
+    // The bar first, so that the frame is placed with the bar's height known.
+    Update(Change::Menu);
     Adopt(frame);
     Update(Change::Text);
-    Update(Change::Menu);
 }
 
 void TopLevelWindow::Update(Change what) {
@@ -105,15 +118,15 @@ void TopLevelWindow::EnterMenuKeyboardMode() {
     menuBar->EnterKeyboardMode();
 }
 
-// The rectangle is the client area; the frame grows around it by the menu bar.
+// The rectangle is the client area; the frame grows around it by the menu bar, and the desktop's
+// caption and border go around that.
 void TopLevelWindow::ShowGeometry(const core::Window& record) {
     const QRect rect = RectOf(record.rect);
+    const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
     if (!placed) {
-        frame->move(rect.topLeft());
+        frame->setGeometry(rect.adjusted(0, -menuHeight, 0, 0));
         placed = true;
-    }
-    if (client->size() != rect.size()) {
-        const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
+    } else if (client->size() != rect.size()) {
         frame->resize(rect.width(), rect.height() + menuHeight);
     }
 }

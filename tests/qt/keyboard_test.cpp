@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,10 +21,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWheelEvent>
 
+#include "platform/qt/native_window.h"
 #include "platform/win32.h"
 #include "resources/resource_ids.h"
 #include "tests/qt/qt_session.h"
@@ -244,6 +250,75 @@ TEST(QtKeyboard, ShowRecipeLinesScrollByKeysAndWheel) {
         EXPECT_GT(view().first, 0);
         session.PressKey(Qt::Key_Escape);
     });
+}
+
+// The first size is three quarters of the screen's free area, in the desktop's scaled pixels, so
+// the window never outgrows the screen; on a 1280 by 1024 screen every column is in view. A cell
+// too narrow for its text shows it whole in a tooltip.
+TEST(QtWindow, FirstSizeComesFromTheScreenAndCutCellsHaveTooltips) {
+    const struct {
+        const char* name;
+        double scale;
+        bool everyColumn;
+    } cases[] = {{"1280x1024", 1, true}, {"1280x1024 at scale 2", 2, false}};
+    Fixture fixture(0);
+    qtsession::WriteFileBytes(fixture.file, RecordLine(std::string(44, 'W'), 0, "Oven", 0, "Bread", true));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path screens = fixture.folder / "screens.json";
+        qtsession::WriteFileBytes(
+            screens,
+            "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1280, "
+            "\"height\": 1024, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": " +
+                std::to_string(c.scale) + "}]}");
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+        qtsession::RunEditor([&](Session& session) {
+            const auto [free, frame, client] = session.Read([] {
+                return std::make_tuple(QGuiApplication::primaryScreen()->availableGeometry(),
+                                       Session::MainFrame()->frameGeometry(),
+                                       Session::MainFrame()->centralWidget()->size());
+            });
+            EXPECT_TRUE(free.contains(frame)) << frame.width() << "x" << frame.height();
+            EXPECT_EQ(client, QSize(free.width() * 3 / 4, free.height() * 3 / 4));
+            ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+            if (c.everyColumn) {
+                EXPECT_TRUE(session.Read([] {
+                    QTreeView* list = Session::RecipeList();
+                    return list->header()->length() <= list->viewport()->width();
+                }));
+            }
+            const auto tooltipAt = [&](int column) {
+                return session.Read([column] {
+                    QTreeView* list = Session::RecipeList();
+                    const QPoint cell = list->visualRect(list->model()->index(0, column)).center();
+                    QHelpEvent help(QEvent::ToolTip, cell, list->viewport()->mapToGlobal(cell));
+                    QApplication::sendEvent(list->viewport(), &help);
+                    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+                });
+            };
+            EXPECT_EQ(tooltipAt(3), "");
+            EXPECT_EQ(tooltipAt(1), std::string(44, 'W'));
+
+            // The client areas are where the program's rectangles put them, so a dialog stands
+            // where its template says in the main window's client area.
+            session.PressKey(Qt::Key_Slash, Qt::AltModifier);
+            EXPECT_EQ(session.Read([] {
+                const auto placed = [](QWidget* widget, QWidget* client) {
+                    return std::make_pair(
+                        platform::qt::RectOf(platform::qt::NativeWindowOf(widget)->Record()->rect),
+                        QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+                };
+                QMainWindow* frame = Session::MainFrame();
+                const auto main = placed(frame, frame->centralWidget());
+                const auto about = placed(Session::ActiveDialog(), Session::ActiveDialog());
+                return main.first == main.second && about.first == about.second;
+            }),
+                      true);
+            session.PressKey(Qt::Key_Escape);
+        });
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 }  // namespace
