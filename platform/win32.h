@@ -54,6 +54,7 @@ struct HDC__;
 struct HACCEL__;
 struct HFONT__;
 struct HRGN__;
+struct HBITMAP__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -66,6 +67,7 @@ using HACCEL = HACCEL__*;
 using HGDIOBJ = void*;
 using HFONT = HFONT__*;
 using HRGN = HRGN__*;
+using HBITMAP = HBITMAP__*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -421,6 +423,7 @@ constexpr UINT LVM_GETCOLUMNA = LVM_FIRST + 25;
 constexpr UINT LVM_INSERTCOLUMNA = LVM_FIRST + 27;
 constexpr UINT LVM_GETCOLUMNWIDTH = LVM_FIRST + 29;
 constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
+constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
 constexpr UINT LVM_GETCOUNTPERPAGE = LVM_FIRST + 40;
 constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;
 constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
@@ -492,6 +495,31 @@ struct LVCOLUMNA {
     int cxIdeal;
 };
 using LPLVCOLUMNA = LVCOLUMNA*;
+
+// The heading row of a list view, reached with LVM_GETHEADER: only the format of an item, for the
+// sort arrow.
+#define WC_HEADERA "SysHeader32"
+constexpr UINT HDM_FIRST = 0x1200;
+constexpr UINT HDM_GETITEMA = HDM_FIRST + 3;
+constexpr UINT HDM_SETITEMA = HDM_FIRST + 4;
+constexpr UINT HDI_FORMAT = 0x0004;
+constexpr int HDF_SORTDOWN = 0x0200;
+constexpr int HDF_SORTUP = 0x0400;
+
+struct HDITEMA {
+    UINT mask;
+    int cxy;
+    LPSTR pszText;
+    HBITMAP hbm;
+    int cchTextMax;
+    int fmt;
+    LPARAM lParam;
+    int iImage;
+    int iOrder;
+    UINT type;
+    void* pvFilter;
+    UINT state;
+};
 
 // Notifications
 constexpr UINT LVN_FIRST = static_cast<UINT>(-100);

@@ -70,4 +70,19 @@ void SortByColumn(HWND list, int column) {
         SortState[column] = !SortState[column];
     }
     SendMessageA(list, LVM_SORTITEMS, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(CompareRows));
+    ShowSortArrow(list, column);
+}
+
+void ShowSortArrow(HWND list, int sortedColumn) {
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    for (int column = 0; column < RECIPE_COLUMN_COUNT; ++column) {
+        HDITEMA heading{};
+        heading.mask = HDI_FORMAT;
+        SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+        heading.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (column == sortedColumn) {
+            heading.fmt |= SortState[column] ? HDF_SORTUP : HDF_SORTDOWN;
+        }
+        SendMessageA(header, HDM_SETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+    }
 }

@@ -18,3 +18,7 @@ int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM column);
 
 // A click on a column heading of the list: flips the column's direction and sorts by it.
 void SortByColumn(HWND list, int column);
+
+// The heading of the column the list is sorted by shows an arrow for its direction, and no other
+// heading shows one; -1 when the items stand in table order again.
+void ShowSortArrow(HWND list, int sortedColumn);

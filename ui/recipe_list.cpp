@@ -6,6 +6,7 @@
 
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
+#include "ui/list_sort.h"
 #include "ui/row_reference.h"
 #include "ui/text_width.h"
 #include "ui/win_main.h"
@@ -80,6 +81,7 @@ bool InsertRowItem(int listPosition, int rowIndex) {
 
 void FillRecipeList() {
     SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
+    ShowSortArrow(recipeList, -1);
     for (int position = 0; position < rowCount; ++position) {
         if (!InsertRowItem(position, position)) {
             return;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "recipe/recipe_table.h"
+#include "ui/list_sort.h"
 #include "ui/recipe_list.h"
 #include "ui/row_reference.h"
 #include "ui/selected_row.h"
@@ -29,6 +30,7 @@ void FillDefaultRow(RecipeRow& row) {
 
 // Points list item i at table row i again, for every row: the list then shows table order.
 void RepointListItems() {
+    ShowSortArrow(recipeList, -1);
     for (int position = 0; position < rowCount; ++position) {
         LVITEMA item{};
         item.mask = LVIF_PARAM;

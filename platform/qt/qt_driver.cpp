@@ -46,6 +46,9 @@ std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
         }
         return std::make_unique<TopLevelWindow>(handle);
     }
+    if (IsClass(*record, WC_HEADERA)) {
+        return nullptr;  // the report list draws its own heading
+    }
     NativeWindow* parent = Find(record->parent->handle);
     QWidget* area = parent ? parent->ClientArea() : nullptr;
     if (IsClass(*record, "BUTTON")) {

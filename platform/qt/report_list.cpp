@@ -75,6 +75,21 @@ void ReportList::Settle() {
         labelEditChanged = false;
         ShowLabelEditor();
     }
+    ShowSortArrow();
+}
+
+// The heading shows the arrow the program set, and Qt's own flip on a click is undone here.
+void ReportList::ShowSortArrow() {
+    QHeaderView* heading = view->header();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int arrow = core::listview::ColumnAt(handle, column).sortArrow;
+        if (arrow != 0) {
+            heading->setSortIndicator(column, arrow == HDF_SORTUP ? Qt::AscendingOrder : Qt::DescendingOrder);
+            heading->setSortIndicatorShown(true);
+            return;
+        }
+    }
+    heading->setSortIndicatorShown(false);
 }
 
 int ReportList::RowsPerPage() const {

@@ -28,6 +28,7 @@ public:
 private:
     void ShowColumns();
     void ShowSelection();
+    void ShowSortArrow();
     void ShowLabelEditor();
 
     ReportView* view;

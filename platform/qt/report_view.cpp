@@ -34,6 +34,26 @@ private:
     ReportView* view;
 };
 
+// A second click that comes quickly after the first is a click of its own: every click on a
+// heading sorts. A double-click on the border between two headings still fits the column.
+class Heading : public QHeaderView {
+public:
+    explicit Heading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const bool border = logicalIndexAt(event->position().toPoint() - QPoint(4, 0)) !=
+                            logicalIndexAt(event->position().toPoint() + QPoint(4, 0));
+        if (border) {
+            QHeaderView::mouseDoubleClickEvent(event);
+        } else {
+            mousePressEvent(event);
+        }
+    }
+};
+
 int RowAt(const QTreeView& view, const QPoint& position) {
     const QModelIndex index = view.indexAt(position);
     return index.isValid() ? index.row() : -1;
@@ -52,6 +72,7 @@ ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(lis
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     setItemDelegate(new HoverDelegate(this));
+    setHeader(new Heading(this));
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setSortIndicatorShown(false);

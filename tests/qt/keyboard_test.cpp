@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -249,6 +250,45 @@ TEST(QtKeyboard, ShowRecipeLinesScrollByKeysAndWheel) {
         });
         EXPECT_GT(view().first, 0);
         session.PressKey(Qt::Key_Escape);
+    });
+}
+
+// Two quick clicks on a heading are two clicks, each sorting; the heading shows the direction.
+TEST(QtList, TwoQuickClicksOnAHeadingSortTwiceAndItsArrowShowsTheDirection) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        const auto look = [&] {
+            return session.Read([] {
+                QHeaderView* heading = Session::RecipeList()->header();
+                std::string arrow = "none";
+                if (heading->isSortIndicatorShown()) {
+                    arrow = std::to_string(heading->sortIndicatorSection()) +
+                            (heading->sortIndicatorOrder() == Qt::AscendingOrder ? " up" : " down");
+                }
+                return std::make_pair(Session::ListCells()[0][1], arrow);
+            });
+        };
+        EXPECT_EQ(look(), std::make_pair(std::string("Flour0"), std::string("none")));
+        session.Act([] {
+            QHeaderView* heading = Session::RecipeList()->header();
+            const QPoint middle(heading->sectionViewportPosition(1) + heading->sectionSize(1) / 2,
+                                heading->height() / 2);
+            // Press, release, the second press as a double-click, release: as the desktop sends them.
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held =
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent click(type, middle, heading->viewport()->mapToGlobal(middle), Qt::LeftButton,
+                                  held, Qt::NoModifier);
+                QApplication::sendEvent(heading->viewport(), &click);
+            }
+        });
+        EXPECT_EQ(look(), std::make_pair(std::string("Flour2"), std::string("1 down")));
+        session.ClickHeading(1);
+        EXPECT_EQ(look(), std::make_pair(std::string("Flour0"), std::string("1 up")));
+        session.PressKey(Qt::Key_Insert);
+        EXPECT_EQ(std::get<1>(look()), "none");
     });
 }
 

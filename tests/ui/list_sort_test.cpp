@@ -4,6 +4,9 @@
 // sorted list does to Save, Insert Row and Delete Row.
 
 #include "ui/list_sort.h"
+
+#include <functional>
+
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 
@@ -94,6 +97,53 @@ TEST_F(ListSortTest, DirectionsSurviveOtherColumnsNewOpenAndUndo) {
         EXPECT_EQ(Column(session, 0), (Numbers{"1", "2", "3", "4"}));
         session.ClickHeading(2);
         EXPECT_EQ(Column(session, 0), ascending);
+    });
+}
+
+// The arrows as the headings show them, one letter per column: ^ up, v down, . none.
+std::string SortArrows() {
+    HWND header = reinterpret_cast<HWND>(SendMessageA(recipeList, LVM_GETHEADER, 0, 0));
+    std::string arrows;
+    for (int column = 0; column < RECIPE_COLUMN_COUNT; ++column) {
+        HDITEMA heading{};
+        heading.mask = HDI_FORMAT;
+        SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+        arrows += (heading.fmt & HDF_SORTUP) ? '^' : (heading.fmt & HDF_SORTDOWN) ? 'v' : '.';
+    }
+    return arrows;
+}
+
+// Only the column the list is sorted by shows an arrow, for its direction; every click on a
+// heading sorts, and once the items stand in table order again no heading shows one.
+TEST_F(ListSortTest, TheSortedColumnShowsAnArrowForItsDirection) {
+    const std::string path = WriteRecipes("mixed.txt", MIXED);
+    Run([&](Session& session) {
+        Open(session, path);
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            const char* arrows;
+        } steps[] = {
+            {"opened", [] {}, "......."},
+            {"Use Item", [&] { session.ClickHeading(1); }, ".^....."},
+            {"Use Item again", [&] { session.ClickHeading(1); }, ".v....."},
+            {"Sellable?", [&] { session.ClickHeading(6); }, "......^"},
+            {"Edit Row keeps the order",
+             [&] {
+                 session.ClickListItem(0);
+                 session.PressKey('E', ModCtrl);
+                 session.PressKey(VK_RETURN);
+             },
+             "......^"},
+            {"Insert Row restores table order", [&] { session.PressKey(VK_INSERT); }, "......."},
+            {"Recipe #", [&] { session.ClickHeading(0); }, "^......"},
+            {"Undo rebuilds in table order", [&] { session.ChooseMenuItem(IDM_UNDO); }, "......."},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.step);
+            step.act();
+            EXPECT_EQ(SortArrows(), step.arrows);
+        }
     });
 }
 

@@ -25,6 +25,7 @@ struct ColumnInfo {
     std::string heading;
     int width = 0;  // pixels
     int format = LVCFMT_LEFT;
+    int sortArrow = 0;  // HDF_SORTUP, HDF_SORTDOWN or 0, as the program set it on the heading
 };
 
 int ItemCount(HWND list);

@@ -24,7 +24,8 @@ ColumnInfo ColumnAt(HWND list, int column) {
         return {};
     }
     const Column& shown = state->columns[static_cast<std::size_t>(column)];
-    return ColumnInfo{shown.heading, shown.width, shown.format};
+    return ColumnInfo{shown.heading, shown.width, shown.format,
+                      shown.headingFormat & (HDF_SORTUP | HDF_SORTDOWN)};
 }
 
 std::string CellText(HWND list, int item, int column) {

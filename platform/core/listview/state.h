@@ -29,7 +29,8 @@ struct Column {
     std::string heading;
     int width = 0;  // pixels
     int format = LVCFMT_LEFT;
-    int subItem = 0;  // the sub-item whose texts the column shows
+    int subItem = 0;        // the sub-item whose texts the column shows
+    int headingFormat = 0;  // the heading's HDF_ flags as the program set them: the sort arrow
 };
 
 class ListViewState : public ControlState {
@@ -46,6 +47,7 @@ public:
     std::string editStart;  // the label's text when the editor opened
     // style
     DWORD extendedStyle = 0;
+    HWND header = nullptr;  // the heading row's window, which holds no state of its own
     // Counts the changes to the item order. Code that has notified the parent compares it to see
     // whether the positions it holds still name the same items.
     unsigned generation = 0;

@@ -7,6 +7,7 @@
 // its style says.
 
 #include "platform/core/listview/column_messages.h"
+#include "platform/core/listview/header.h"
 #include "platform/core/listview/input.h"
 #include "platform/core/listview/item_messages.h"
 #include "platform/core/listview/label_edit.h"
@@ -80,6 +81,11 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return static_cast<LRESULT>(state->extendedStyle);
         case LVM_GETCOUNTPERPAGE:
             return RowsPerPage(list);
+        case LVM_GETHEADER:
+            return reinterpret_cast<LRESULT>(state->header);
+        case WM_CREATE:
+            state->header = CreateHeader(list);
+            return 0;
         case WMP_CLICKITEM:
             return ClickItem(list, wParam, lParam);
         case WMP_CLICKHEADING:
@@ -103,6 +109,7 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
 
 void RegisterListViewClass() {
     RegisterBuiltinClass(WC_LISTVIEWA, ListViewProc);
+    RegisterHeaderClass();
 }
 
 }  // namespace platform::core::listview
