@@ -28,8 +28,8 @@ QString CaseInsensitivePattern(const std::string& pattern) {
     return result;
 }
 
-// Qt's own dialog lists the folder in columns of a fixed width; the names are widened to fit once
-// the folder has been read. A desktop's dialog has columns of its own and is left alone.
+// Qt's own dialog lists the folder in columns of a fixed width; they are widened to fit what they
+// show once the folder has been read. A desktop's dialog has columns of its own and is left alone.
 void FitColumnsToNames(QFileDialog& dialog) {
     dialog.setViewMode(QFileDialog::Detail);
     auto* files = dialog.findChild<QTreeView*>();
@@ -37,8 +37,11 @@ void FitColumnsToNames(QFileDialog& dialog) {
         return;
     }
     if (auto* model = qobject_cast<QFileSystemModel*>(files->model())) {
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, files,
-                         [files] { files->resizeColumnToContents(0); });
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+            for (int column = 0; column < files->model()->columnCount(files->rootIndex()); ++column) {
+                files->resizeColumnToContents(column);
+            }
+        });
     }
 }
 

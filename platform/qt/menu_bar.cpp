@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/feed.h"
@@ -44,7 +45,8 @@ QString ActionText(const core::MenuItemView& item) {
     return text;
 }
 
-// Qt's styles differ in whether the bar may be walked by keys; the program's bar always may.
+// Qt's styles differ in whether the bar may be walked by keys; the program's bar always may, and
+// while it has the keyboard its highlighted menu is drawn as an open one is, so the user sees it.
 class KeyNavigationStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -53,6 +55,19 @@ public:
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+            (item->state & State_Selected)) {
+            QStyleOptionMenuItem highlighted(*item);
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

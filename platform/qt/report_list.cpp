@@ -78,13 +78,14 @@ void ReportList::Settle() {
     ShowSortArrow();
 }
 
-// The heading shows the arrow the program set, and Qt's own flip on a click is undone here.
+// The heading shows the arrow the program set, and Qt's own flip on a click is undone here. Qt
+// draws its descending order with the upward arrow, the one HDF_SORTUP asks for.
 void ReportList::ShowSortArrow() {
     QHeaderView* heading = view->header();
     for (int column = 0; column < model->columnCount(); ++column) {
         const int arrow = core::listview::ColumnAt(handle, column).sortArrow;
         if (arrow != 0) {
-            heading->setSortIndicator(column, arrow == HDF_SORTUP ? Qt::AscendingOrder : Qt::DescendingOrder);
+            heading->setSortIndicator(column, arrow == HDF_SORTUP ? Qt::DescendingOrder : Qt::AscendingOrder);
             heading->setSortIndicatorShown(true);
             return;
         }

@@ -263,8 +263,9 @@ TEST(QtList, TwoQuickClicksOnAHeadingSortTwiceAndItsArrowShowsTheDirection) {
                 QHeaderView* heading = Session::RecipeList()->header();
                 std::string arrow = "none";
                 if (heading->isSortIndicatorShown()) {
+                    // Qt draws its descending order with the upward arrow.
                     arrow = std::to_string(heading->sortIndicatorSection()) +
-                            (heading->sortIndicatorOrder() == Qt::AscendingOrder ? " up" : " down");
+                            (heading->sortIndicatorOrder() == Qt::DescendingOrder ? " up" : " down");
                 }
                 return std::make_pair(Session::ListCells()[0][1], arrow);
             });
