@@ -36,7 +36,7 @@ public:
     // The desktop logs out or shuts down; mayAsk false when it allows no question. When the session
     // ends, so does the program.
     void EndDesktopSession(bool mayAsk);
-    void Move(int clientX, int clientY);             // the main window dragged so its client area starts here
+    void Move(int clientX, int clientY);  // the main window dragged so its client area starts here
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
     // the label selected, so typed text replaces it. While it is open on the focused list it takes
