@@ -119,7 +119,7 @@ class Desktop:
 
 
 @contextlib.contextmanager
-def program_on_display(program, folder, **options):
+def program_on_display(program, folder, arguments=(), **options):
     """Starts the program on a display of its own and yields the desktop and the program's process;
     on the way out both are ended and the folder is removed, whatever happened. The program's home
     is the folder, so anything it stores shows there; caches the font libraries may write go
@@ -133,7 +133,7 @@ def program_on_display(program, folder, **options):
         server, display = start_display()
         env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
         env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
-        editor = subprocess.Popen([program], env=env, cwd=folder, **options)
+        editor = subprocess.Popen([program, *arguments], env=env, cwd=folder, **options)
         yield Desktop(env), editor
     finally:
         if editor is not None and editor.poll() is None:

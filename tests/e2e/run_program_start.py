@@ -13,9 +13,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-from run_e2e import TIMEOUT, record, start_display
+sys.dont_write_bytecode = True  # importing the shared steps leaves no cache in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from run_e2e import TIMEOUT, program_on_display, record  # noqa: E402
 
 TRY_HELP = "Try 'quillax --help' for more information.\n"
 
@@ -73,40 +74,23 @@ def window_class(env, window):
 
 def check_window(program, desktop_entry):
     folder = tempfile.mkdtemp(prefix="quillax-start-")
-    server, display = start_display()
-    env = dict(without_display(), DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder)
     # named as a user would type it in the file's folder
     name = '"two words"'
     with open(os.path.join(folder, name), "wb") as out:
         out.write(record("Milk", 0, "Churn", 0, "Butter", True))
-    editor = subprocess.Popen([program, name], env=env, cwd=folder)
-    try:
-        deadline = time.monotonic() + TIMEOUT
-        found = []
-        while not found and time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r'^Quillax - \["two words"\]$'],
-                                   env=env, capture_output=True, text=True).stdout.split()
-            time.sleep(0.1)
-        if not found:
-            raise AssertionError("no main window showed the file named on the command line")
-        shown, expected = window_class(env, found[-1]), desktop_entry_window_class(desktop_entry)
+    with program_on_display(program, folder, arguments=[name]) as (desktop, _):
+        main_window = desktop.wait_for_window(r'^Quillax - \["two words"\]$')
+        shown, expected = window_class(desktop.env, main_window), desktop_entry_window_class(desktop_entry)
         if shown != expected:
             raise AssertionError(f"the window's class is {shown!r}, the desktop entry's {expected!r}")
-    finally:
-        editor.kill()
-        editor.wait()
-        server.terminate()
-        server.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     program = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdotool", "xprop"):
-        if not shutil.which(tool):
-            raise SystemExit(f"{tool} is missing; scripts/setup installs it")
+    if not shutil.which("xprop"):
+        raise SystemExit("xprop is missing; scripts/setup installs it")
     check_command_lines(program)
     check_window(program, sys.argv[2])
     print("program start: command lines, missing displays and the window's class behaved as expected")
