@@ -38,6 +38,7 @@ struct FontSpec {
 };
 
 struct FileDialogRequest {
+    HWND owner = nullptr;  // the top-level window of hwndOwner, which the dialog keeps waiting; or null
     bool save = false;
     std::string title;          // lpstrTitle, or "Open" / "Save As"
     std::string initialFolder;  // where the dialog starts; empty for the current folder
@@ -77,8 +78,11 @@ public:
     // visible, as the user sees them; 0 leaves it to the core, which reckons with its own metrics.
     virtual int ListRowsPerPage(HWND /*list*/) { return 0; }
 
-    // Modal requests. Each returns once the user has answered.
-    virtual int MessageBox(const char* /*text*/, const char* /*caption*/, UINT /*type*/) { return IDOK; }
+    // Modal requests. Each returns once the user has answered. The owner is the top-level window
+    // the box belongs to, shown over it and keeping it waiting; null for a box of its own.
+    virtual int MessageBox(HWND /*owner*/, const char* /*text*/, const char* /*caption*/, UINT /*type*/) {
+        return IDOK;
+    }
     // The name the user typed or picked, as given (relative names are taken from the dialog's
     // folder); nullopt when the user cancelled. The core makes the full path, adds the default
     // extension and checks the folder; a name it refuses is explained with MessageBox and the

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "platform/core/state.h"
+#include "platform/core/window_table.h"
 #include "platform/driver.h"
 
 namespace platform::core {
@@ -176,6 +177,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
         return FALSE;
     }
     FileDialogRequest dialog;
+    dialog.owner = ToHandle(TopLevelOf(FromHandle(request->hwndOwner)));
     dialog.save = save;
     dialog.title = request->lpstrTitle ? request->lpstrTitle : (save ? "Save As" : "Open");
     StartingPlace(*request, dialog);
@@ -195,13 +197,13 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
             dialog.initialFolder.empty() ? fs::current_path(error) : fs::path(dialog.initialFolder);
         fs::path path = fs::absolute(folder / fs::path(*typed), error).lexically_normal();
         if (error || typed->find('\0') != std::string::npos) {
-            driver.MessageBox((*typed + "\nThis name cannot be used as a file name.").c_str(),
+            driver.MessageBox(dialog.owner, (*typed + "\nThis name cannot be used as a file name.").c_str(),
                               dialog.title.c_str(), MB_OK);
             continue;
         }
         path = WithDefaultExtension(path, request->lpstrDefExt, save);
         if (std::optional<std::string> refusal = Refusal(path, *request)) {
-            driver.MessageBox(refusal->c_str(), dialog.title.c_str(), MB_OK);
+            driver.MessageBox(dialog.owner, refusal->c_str(), dialog.title.c_str(), MB_OK);
             dialog.initialName = *typed;
             continue;
         }

@@ -36,8 +36,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (disableOwner) {
         EnableWindow(topLevel, FALSE);
     }
-    const int answer =
-        platform::CurrentDriver().MessageBox(text ? text : "", caption ? caption : DEFAULT_TITLE, type);
+    const int answer = platform::CurrentDriver().MessageBox(topLevel, text ? text : "",
+                                                            caption ? caption : DEFAULT_TITLE, type);
     if (disableOwner) {
         EnableWindow(topLevel, TRUE);
     }

@@ -51,6 +51,7 @@ public:
     std::string MessageBoxText() const;
     std::string MessageBoxTitle() const;
     UINT MessageBoxType() const;                     // MB_OK, MB_YESNOCANCEL, with the default button
+    bool MessageBoxOwnedByMainWindow() const;        // shown over it and keeping it waiting
     std::vector<std::string> MessageBoxLog() const;  // the text of every message box shown so far
     void DismissMessageBox();                        // its close button, or Esc
     void AnswerMessageBox(int button);               // IDOK, IDYES, IDNO or IDCANCEL; one the box shows
@@ -58,6 +59,7 @@ public:
     bool FileDialogIsSave() const;
     std::string FileDialogInitialName() const;    // the name in the name box, without a folder
     std::string FileDialogInitialFolder() const;  // the folder it shows; empty for the current one
+    bool FileDialogOwnedByMainWindow() const;
     // As if typed into the name box and confirmed; a relative name is taken from the dialog's folder.
     void AnswerFileDialog(const std::string& typedName);
     void CancelFileDialog();

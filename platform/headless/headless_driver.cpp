@@ -50,7 +50,7 @@ SIZE HeadlessDriver::AverageCharSize(const platform::FontSpec&) {
     return SIZE{CHAR_WIDTH, LINE_HEIGHT};
 }
 
-int HeadlessDriver::MessageBox(const char* text, const char* caption, UINT type) {
+int HeadlessDriver::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     boxLog.push_back(text);
     if (scriptEnded) {
         failures.push_back(std::string("a message box was shown after the script ended: \"") + text + "\"");
@@ -59,6 +59,7 @@ int HeadlessDriver::MessageBox(const char* text, const char* caption, UINT type)
     boxText = text;
     boxTitle = caption;
     boxType = type;
+    boxOwner = owner;
     boxAnswer = platform::view::MessageBoxCloseAnswer(type);
     HandToScript(Waiting::MessageBox);
     return boxAnswer;

@@ -23,7 +23,7 @@ public:
     void WindowCreated(HWND window) override;
     SIZE MeasureText(const platform::FontSpec&, const char*, int length) override;
     SIZE AverageCharSize(const platform::FontSpec&) override;
-    int MessageBox(const char* text, const char* caption, UINT type) override;
+    int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
     bool WaitForInput() override;
     void ProgramEnded();
@@ -39,6 +39,7 @@ public:
     const std::string& MessageBoxText() const { return boxText; }
     const std::string& MessageBoxTitle() const { return boxTitle; }
     UINT MessageBoxType() const { return boxType; }
+    HWND MessageBoxOwner() const { return boxOwner; }
     void SetMessageBoxAnswer(int answer) { boxAnswer = answer; }
     const std::vector<std::string>& MessageBoxLog() const { return boxLog; }
     const platform::FileDialogRequest& FileDialogRequest() const { return fileRequest; }
@@ -60,6 +61,7 @@ private:
     std::string boxText;
     std::string boxTitle;
     UINT boxType = MB_OK;
+    HWND boxOwner = nullptr;
     int boxAnswer = IDOK;
     std::vector<std::string> boxLog;  // every message box text, in order
     platform::FileDialogRequest fileRequest;

@@ -201,6 +201,10 @@ UINT Session::MessageBoxType() const {
     return MessageBoxShown() ? CurrentRun().MessageBoxType() : MB_OK;
 }
 
+bool Session::MessageBoxOwnedByMainWindow() const {
+    return MessageBoxShown() && CurrentRun().MessageBoxOwner() == CurrentRun().MainWindow();
+}
+
 void Session::DismissMessageBox() {
     RequireWaiting(Waiting::MessageBox, "DismissMessageBox");
     CurrentRun().GiveTurn();
@@ -230,6 +234,10 @@ std::string Session::FileDialogInitialName() const {
 
 std::string Session::FileDialogInitialFolder() const {
     return FileDialogShown() ? CurrentRun().FileDialogRequest().initialFolder : "";
+}
+
+bool Session::FileDialogOwnedByMainWindow() const {
+    return FileDialogShown() && CurrentRun().FileDialogRequest().owner == CurrentRun().MainWindow();
 }
 
 void Session::AnswerFileDialog(const std::string& typedName) {

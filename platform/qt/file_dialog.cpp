@@ -48,15 +48,15 @@ void FitColumnsToNames(QFileDialog& dialog) {
 }  // namespace
 
 // The filter's own name is shown as the program gives it; the pattern stays out of sight.
-std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogRequest& request) {
-    QFileDialog dialog;
+std::optional<std::string> RunFileDialog(EventPump& pump, QWidget* owner, const FileDialogRequest& request) {
+    QFileDialog dialog(owner);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(FromAnsi(request.filterName) + QStringLiteral(" (") +
                          CaseInsensitivePattern(request.filterPattern) + QLatin1Char(')'));
-    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (!request.initialFolder.empty()) {
         dialog.setDirectory(FromPathBytes(request.initialFolder));
     }

@@ -8,11 +8,14 @@
 #include <optional>
 #include <string>
 
+#include <QWidget>
+
 #include "platform/driver.h"
 #include "platform/qt/event_pump.h"
 
 namespace platform::qt {
 
-std::optional<std::string> RunFileDialog(EventPump& pump, const FileDialogRequest& request);
+// Parented to the owner's widget when there is one, as a message box is.
+std::optional<std::string> RunFileDialog(EventPump& pump, QWidget* owner, const FileDialogRequest& request);
 
 }  // namespace platform::qt

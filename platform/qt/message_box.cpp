@@ -37,14 +37,14 @@ int DefaultButtonPlace(UINT type) {
 
 }  // namespace
 
-int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type) {
+int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char* caption, UINT type) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     if (type & MB_ICONERROR) {
         icon = QMessageBox::Critical;
     } else if (type & MB_ICONINFORMATION) {
         icon = QMessageBox::Information;
     }
-    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton);
+    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner);
     int place = 0;
     for (const BoxButton& entry : BOX_BUTTONS) {
         if (!core::MessageBoxHasButton(type, entry.answer)) {
@@ -58,7 +58,7 @@ int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT t
             box.setEscapeButton(button);
         }
     }
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     box.setAccessibleName(FromAnsi(caption));
     box.show();
     pump.RunUntil([&box] { return !box.isVisible(); });

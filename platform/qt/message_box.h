@@ -6,11 +6,15 @@
 // close button answer as the core says a closed box does. It keeps the user's attention until
 // answered.
 
+#include <QWidget>
+
 #include "platform/qt/event_pump.h"
 #include "platform/win32.h"
 
 namespace platform::qt {
 
-int RunMessageBox(EventPump& pump, const char* text, const char* caption, UINT type);
+// With an owner, the box is centred over it and keeps only that window waiting; without one it
+// keeps the whole program waiting.
+int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char* caption, UINT type);
 
 }  // namespace platform::qt

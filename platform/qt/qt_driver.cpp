@@ -122,16 +122,16 @@ int QtDriver::ListRowsPerPage(HWND list) {
     return listBox ? listBox->RowsPerPage() : 0;
 }
 
-int QtDriver::MessageBox(const char* text, const char* caption, UINT type) {
+int QtDriver::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     Settle();
-    const int answer = RunMessageBox(pump, text, caption, type);
+    const int answer = RunMessageBox(pump, OwnerWidget(owner), text, caption, type);
     ShowCoreFocus();
     return answer;
 }
 
 std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request) {
     Settle();
-    std::optional<std::string> answer = RunFileDialog(pump, request);
+    std::optional<std::string> answer = RunFileDialog(pump, OwnerWidget(request.owner), request);
     ShowCoreFocus();
     return answer;
 }
@@ -149,6 +149,11 @@ bool QtDriver::WaitForInput() {
 NativeWindow* QtDriver::Find(HWND window) const {
     const auto found = windows.find(window);
     return found == windows.end() ? nullptr : found->second.get();
+}
+
+QWidget* QtDriver::OwnerWidget(HWND owner) const {
+    const NativeWindow* native = owner ? Find(owner) : nullptr;
+    return native ? native->Widget() : nullptr;
 }
 
 void QtDriver::ShowCoreFocus() {

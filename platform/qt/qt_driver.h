@@ -27,7 +27,7 @@ public:
     SIZE AverageCharSize(const FontSpec& font) override;
     int ListRowsPerPage(HWND list) override;
 
-    int MessageBox(const char* text, const char* caption, UINT type) override;
+    int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
 
     bool WaitForInput() override;
@@ -39,6 +39,8 @@ private:
     std::unique_ptr<NativeWindow> Make(HWND window);
     // Brings every window up to date before Qt runs its loop and may paint.
     void Settle();
+    // The widget a box or file dialog of the driver's own is parented to; null for one of its own.
+    QWidget* OwnerWidget(HWND owner) const;
     // Gives Qt's focus back to the core's focused window once a box or file dialog of the
     // driver's own has closed.
     void ShowCoreFocus();

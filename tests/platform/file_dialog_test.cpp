@@ -145,6 +145,28 @@ TEST_F(FileDialogTest, OpenAcceptsAMissingFileButNotAMissingFolder) {
     EXPECT_EQ(driver.fileRequests.size(), 2u);
 }
 
+// The dialog and its refusals belong to the owner's top-level window; a record without an owner
+// gives a dialog of its own.
+TEST_F(FileDialogTest, DialogAndRefusalsBelongToTheOwnersTopLevelWindow) {
+    const HWND main = CreateTopLevel("main");
+    const HWND child = CreateChild(main, "child", 1);
+    const struct {
+        HWND given;
+        HWND expected;
+    } cases[] = {{child, main}, {main, main}, {nullptr, nullptr}};
+    for (const auto& test : cases) {
+        driver.fileRequests.clear();
+        driver.messageBoxOwners.clear();
+        record.hwndOwner = test.given;
+        driver.fileAnswers.push_back((folder / "missing-folder" / "a.txt").string());
+        driver.fileAnswers.push_back((folder / "missing.txt").string());
+        ASSERT_TRUE(GetOpenFileNameA(&record));
+        ASSERT_EQ(driver.fileRequests.size(), 2u);
+        EXPECT_EQ(driver.fileRequests[0].owner, test.expected);
+        EXPECT_EQ(driver.messageBoxOwners, std::vector<HWND>{test.expected});
+    }
+}
+
 TEST_F(FileDialogTest, NameWithANulIsRefusedRatherThanCut) {
     driver.fileAnswers.push_back((folder / "a.txt").string() + std::string(1, '\0') + "b");
     EXPECT_FALSE(GetOpenFileNameA(&record));  // refused, then the user cancels

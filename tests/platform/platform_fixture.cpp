@@ -49,7 +49,8 @@ bool ScriptedDriver::WaitForInput() {
     return true;
 }
 
-int ScriptedDriver::MessageBox(const char* text, const char* caption, UINT) {
+int ScriptedDriver::MessageBox(HWND owner, const char* text, const char* caption, UINT) {
+    messageBoxOwners.push_back(owner);
     messageBoxes.push_back(std::string(caption) + ": " + text);
     return IDOK;
 }

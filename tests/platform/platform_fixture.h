@@ -25,6 +25,7 @@ class ScriptedDriver : public platform::Driver {
 public:
     std::deque<std::function<void()>> inputs;
     std::vector<std::string> messageBoxes;  // "title: text"
+    std::vector<HWND> messageBoxOwners;
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<platform::FileDialogRequest> fileRequests;
     SIZE averageChar{7, 13};
@@ -32,7 +33,7 @@ public:
     std::vector<std::pair<UINT, WPARAM>> defaultKeys;  // key messages left to default processing
 
     bool WaitForInput() override;
-    int MessageBox(const char* text, const char* caption, UINT type) override;
+    int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
     SIZE AverageCharSize(const platform::FontSpec&) override { return averageChar; }
     int ListRowsPerPage(HWND) override { return rowsPerPage; }

@@ -273,6 +273,11 @@ TEST(QtEditor, CancelledOpenShowsErrorBoxAndClosingExitsWithZero) {
                          : std::make_pair(std::string(), std::string());
         });
         EXPECT_EQ(box, std::make_pair(std::string("Error"), std::string("GetOpenFileName failed!")));
+        // The program's failure boxes have no owner: centred on the screen, keeping the program waiting.
+        EXPECT_TRUE(session.Read([] {
+            QWidget* shown = QApplication::activeModalWidget();
+            return shown->parentWidget() == nullptr && shown->windowModality() == Qt::ApplicationModal;
+        }));
         session.Act([] { qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept(); });
         session.Act([] { Session::MainFrame()->close(); });
         EXPECT_TRUE(session.ProgramEnded());
@@ -300,16 +305,22 @@ TEST(QtEditor, CloseBoxAsksAboutUnsavedChangesAndEscKeepsTheProgram) {
                        (box->standardButtons() == (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                             ? " [Yes No Cancel]"
                             : " [other buttons]") +
-                       (yesIsDefault ? " Yes default" : "");
+                       (yesIsDefault ? " Yes default" : "") +
+                       (box->parentWidget() == Session::MainFrame() &&
+                                box->windowModality() == Qt::WindowModal
+                            ? ", over the main window"
+                            : ", on its own");
             });
         };
-        EXPECT_EQ(question(), "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default");
+        EXPECT_EQ(question(),
+                  "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default, over the main window");
         session.PressKey(Qt::Key_Escape);
         EXPECT_FALSE(session.ProgramEnded());
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
 
         session.Act([] { Session::MainFrame()->close(); });
-        EXPECT_EQ(question(), "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default");
+        EXPECT_EQ(question(),
+                  "Quillax: Save changes to recipes.txt? [Yes No Cancel] Yes default, over the main window");
         session.Act([] {
             qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::No)->click();
         });

@@ -41,6 +41,9 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndDropsTheNameOnceItsMessage
         session.CancelFileDialog();
         ASSERT_TRUE(session.MessageBoxShown());
         EXPECT_EQ(session.MessageBoxText(), "GetOpenFileName failed!");
+        // The program's failure boxes stand on their own, and leave the main window usable.
+        EXPECT_FALSE(session.MessageBoxOwnedByMainWindow());
+        EXPECT_TRUE(session.MainWindowEnabled());
         // The box comes first; the caption and the commands follow once it is closed.
         EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
         session.DismissMessageBox();

@@ -24,6 +24,7 @@ TEST_F(SkippedLinesTest, OpenTellsOnceHowManyLinesWillNotBeSaved) {
         EXPECT_EQ(session.MessageBoxText(),
                   "3 lines of hand.txt are not recipe records and will not be saved.");
         EXPECT_EQ(session.MessageBoxTitle(), "Quillax");
+        EXPECT_TRUE(session.MessageBoxOwnedByMainWindow());
         EXPECT_FALSE(IsWindowEnabled(mainWindow));
         EXPECT_EQ(session.ListCells().size(), BREAD.size());
         EXPECT_EQ(session.Caption(), "Quillax - [hand.txt]");

@@ -65,6 +65,7 @@ TEST_F(UnsavedChangesTest, ClosingWithChangesAsksAndTheAnswerDecides) {
             EXPECT_EQ(session.MessageBoxTitle(), "Quillax");
             EXPECT_EQ(session.MessageBoxType(), MB_YESNOCANCEL | MB_DEFBUTTON1);
             EXPECT_FALSE(session.MainWindowEnabled());  // the main window owns the box
+            EXPECT_TRUE(session.MessageBoxOwnedByMainWindow());
             test.answer(session);
             EXPECT_EQ(session.ProgramEnded(), test.goesOn);
             if (!test.goesOn) {
