@@ -5,6 +5,8 @@
 // window's state and every rule; a driver only shows that state and reports what the user did.
 // Every member has a harmless default, so a driver overrides only what it shows.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,11 +130,44 @@ void Resize(HWND window, int clientWidth, int clientHeight);
 void EndSession(HWND window, bool mayAsk);
 // The user or the desktop moved a top-level window: its client area's top left on the screen.
 void Moved(HWND window, int clientX, int clientY);
+
+// The two calls that run the program's code at once instead of posting: what a native editor
+// did itself must reach the core before the next key is taken.
+// The text a native editor holds after acting on a key the core passed on (DefaultKey), and its
+// caret: the key's effect.
+void EditTextChangedByKey(HWND edit, const char* text, int caret);
+// A caret placed or a selection made with the mouse (EM_SETSEL); the caret is where it ends.
+void EditSelectionMade(HWND edit, int anchor, int caret);
+
+// Whether any of the posted input above was given since the driver last cleared the note; a
+// driver that waits for input waits until it was.
+bool InputGiven();
+void ClearInputGiven();
 }  // namespace input
 
 // What a driver may read of the core's windows to show them, and the core's rules it needs. Every
 // reader gives the empty answer for a window it does not apply to, and none changes anything.
 namespace view {
+// A window's own state as the core holds it.
+struct WindowState {
+    HWND handle = nullptr;
+    std::string className;
+    HWND parent = nullptr;  // null for a top-level window
+    HWND owner = nullptr;   // a dialog's: the window it keeps waiting while it runs
+    DWORD style = 0;
+    RECT rect{};  // relative to the parent's client area (to the screen for top-level windows)
+    std::string text;
+    FontSpec font;
+    HMENU menu = nullptr;
+    bool visible = false;
+    bool enabled = true;
+    bool isDialog = false;
+};
+std::optional<WindowState> StateOf(HWND window);  // nullopt for a handle that names no live window
+HWND TopLevel(HWND window);  // the top-level window it sits in, itself for one; null for none
+// True when the window and every window it sits in are enabled (a modal dialog disables its owner).
+bool AcceptsInput(HWND window);
+
 std::string ClassName(HWND window);
 HWND Parent(HWND window);  // null for a top-level window
 bool IsDialog(HWND window);
@@ -140,17 +175,64 @@ std::vector<HWND> Children(HWND window);  // in creation order, which is a dialo
 HWND ActiveModalDialog();                 // the innermost modal dialog that is running, or null
 // True when the command has an item in the menu and that item is grayed or disabled.
 bool MenuCommandGrayed(HMENU menu, UINT command);
+
+struct MenuItem {
+    std::string label;  // "&" marks the mnemonic
+    std::string hint;   // the shortcut hint after the tab, shown right-aligned; may be empty
+    UINT command = 0;
+    bool separator = false;
+    bool grayed = false;
+};
+struct MenuPopup {
+    std::string label;
+    std::vector<MenuItem> items;
+};
+// The menu bar of a window as it stands now; empty when the window has none.
+std::vector<MenuPopup> MenuBar(HWND window);
+
+bool ButtonIsCheckBox(HWND button);  // BS_CHECKBOX or BS_AUTOCHECKBOX
 bool ButtonChecked(HWND button);
+std::size_t EditLimit(HWND edit);  // the most characters the user may enter
+struct Selection {
+    int start = 0;
+    int end = 0;  // after the last selected character; equal to start when nothing is selected
+};
+Selection EditSelection(HWND edit);  // as EM_GETSEL gives it, in characters
 std::vector<std::string> ListBoxLines(HWND listBox);
 int ListBoxHorizontalExtent(HWND listBox);
+int ListBoxCaret(HWND listBox);  // the line the keys moved to; -1 before any key moved it
 int ListItemCount(HWND list);
 int ListColumnCount(HWND list);
+struct ListColumn {
+    std::string heading;
+    int width = 0;  // pixels
+    int format = LVCFMT_LEFT;
+    int sortArrow = 0;  // HDF_SORTUP, HDF_SORTDOWN or 0, as the program set it on the heading
+};
+ListColumn ListColumnAt(HWND list, int column);
+bool ListItemSelected(HWND list, int item);
+int ListFocusedItem(HWND list);  // -1 for none
 // The text a list view's cell shows, column being a display position. A callback text is asked of
 // the parent with LVN_GETDISPINFOA, as painting the cell does.
 std::string ListCellText(HWND list, int item, int column);
 int ListSelectionMark(HWND list);
 bool ListLabelEditOpen(HWND list);
 std::string ListLabelEditText(HWND list);  // the text the in-place editor opened with
+int ListLabelEditItem(HWND list);          // the item being edited; -1 when none is
+
+// An image of an icon with its palette and mask applied: 0xAARRGGBB for each pixel, rows top to
+// bottom, a transparent pixel 0.
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;  // of the image as stored: 4 or 8
+    std::vector<std::uint32_t> pixels;
+};
+// The images of an icon in its group's order; empty for a handle that names no icon.
+std::vector<IconImage> IconImages(HICON icon);
+HICON ClassIcon(const std::string& className);       // null where the class has none
+HICON ClassSmallIcon(const std::string& className);  // null where the class has none
+HICON StaticIcon(HWND staticControl);                // the icon an SS_ICON static shows
 // Whether a message box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL), and what it
 // answers when it is closed by its close button or Esc.
 bool MessageBoxHasButton(UINT type, int button);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/message_queue.h"
+#include "platform/core/state.h"
 #include "platform/core/window.h"
 
 namespace platform::input {
@@ -13,6 +14,10 @@ using namespace platform::core;
 
 namespace {
 
+void NoteInput() {
+    State().inputGiven = true;
+}
+
 // Keys go to the window with the focus, or to the active window when no window has it.
 HWND KeyTarget() {
     HWND focus = GetFocus();
@@ -20,6 +25,7 @@ HWND KeyTarget() {
 }
 
 void PostClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    NoteInput();
     PostInput(window, WMP_FOCUS, 0, 0, ModNone);
     PostInput(window, message, wParam, lParam, ModNone);
 }
@@ -28,6 +34,7 @@ void PostClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // A virtual key of 0 posts only the character: text typed that no key of its own stands for.
 void Key(UINT virtualKey, unsigned modifiers, char character) {
+    NoteInput();
     HWND target = KeyTarget();
     if (!target || !AcceptsInput(target)) {
         return;
@@ -43,6 +50,7 @@ void Key(UINT virtualKey, unsigned modifiers, char character) {
 }
 
 void KeyUp(UINT virtualKey, unsigned modifiers) {
+    NoteInput();
     HWND target = KeyTarget();
     if (!target || !AcceptsInput(target)) {
         return;
@@ -52,10 +60,12 @@ void KeyUp(UINT virtualKey, unsigned modifiers) {
 }
 
 void ChooseMenuItem(HWND window, UINT command) {
+    NoteInput();
     PostInput(window, WMP_CHOOSEMENU, command, 0, ModNone);
 }
 
 void CloseWindow(HWND window) {
+    NoteInput();
     PostInput(window, WMP_CLOSE, 0, 0, ModNone);
 }
 
@@ -64,10 +74,12 @@ void ClickButton(HWND button) {
 }
 
 void FocusWindow(HWND window) {
+    NoteInput();
     PostInput(window, WMP_FOCUS, 0, 0, ModNone);
 }
 
 void EditTextChanged(HWND edit, const char* text, int caret) {
+    NoteInput();
     PostWithText(edit, WMP_EDITCHANGED, static_cast<WPARAM>(std::max(caret, 0)), text ? text : "");
 }
 
@@ -80,19 +92,40 @@ void ClickListHeading(HWND list, int column) {
 }
 
 void EndLabelEdit(HWND list, const char* text) {
+    NoteInput();
     PostWithText(list, WMP_ENDLABELEDIT, 0, text);
 }
 
 void EndSession(HWND window, bool mayAsk) {
+    NoteInput();
     PostInput(window, WMP_ENDSESSION, mayAsk ? 1 : 0, 0, ModNone);
 }
 
 void Resize(HWND window, int clientWidth, int clientHeight) {
+    NoteInput();
     PostInput(window, WMP_RESIZE, static_cast<WPARAM>(clientWidth), clientHeight, ModNone);
 }
 
 void Moved(HWND window, int clientX, int clientY) {
+    NoteInput();
     PostInput(window, WMP_MOVED, static_cast<WPARAM>(static_cast<std::intptr_t>(clientX)), clientY, ModNone);
+}
+
+void EditTextChangedByKey(HWND edit, const char* text, int caret) {
+    SendMessageA(edit, WMP_EDITCHANGED, static_cast<WPARAM>(std::max(caret, 0)),
+                 reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+void EditSelectionMade(HWND edit, int anchor, int caret) {
+    SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
+}
+
+bool InputGiven() {
+    return State().inputGiven;
+}
+
+void ClearInputGiven() {
+    State().inputGiven = false;
 }
 
 }  // namespace platform::input

@@ -37,18 +37,18 @@ UINT StateOf(const MenuInstance& menu, UINT command) {
     return found == menu.states.end() ? MF_ENABLED : found->second;
 }
 
-MenuItemView ViewOf(const MenuInstance& menu, const res::MenuItem& item) {
-    MenuItemView view;
+view::MenuItem ViewOf(const MenuInstance& menu, const res::MenuItem& item) {
+    view::MenuItem shown;
     if (!item.text) {
-        view.separator = true;
-        return view;
+        shown.separator = true;
+        return shown;
     }
     const char* tab = std::strchr(item.text, '\t');
-    view.label = tab ? std::string(item.text, tab) : std::string(item.text);
-    view.hint = tab ? std::string(tab + 1) : std::string();
-    view.command = item.command;
-    view.grayed = (StateOf(menu, item.command) & (MF_GRAYED | MF_DISABLED)) != 0;
-    return view;
+    shown.label = tab ? std::string(item.text, tab) : std::string(item.text);
+    shown.hint = tab ? std::string(tab + 1) : std::string();
+    shown.command = item.command;
+    shown.grayed = (StateOf(menu, item.command) & (MF_GRAYED | MF_DISABLED)) != 0;
+    return shown;
 }
 
 }  // namespace
@@ -66,14 +66,14 @@ HMENU CreateMenuFromResource(WORD menuId, HWND window) {
     return handle;
 }
 
-std::vector<MenuPopupView> MenuBarOf(HWND window) {
-    std::vector<MenuPopupView> bar;
+std::vector<view::MenuPopup> MenuBarOf(HWND window) {
+    std::vector<view::MenuPopup> bar;
     MenuInstance* menu = FindMenu(GetMenu(window));
     if (!menu) {
         return bar;
     }
     for (const res::Popup& popup : menu->resource->popups) {
-        MenuPopupView popupView{popup.text ? popup.text : "", {}};
+        view::MenuPopup popupView{popup.text ? popup.text : "", {}};
         for (const res::MenuItem& item : popup.items) {
             popupView.items.push_back(ViewOf(*menu, item));
         }

@@ -56,6 +56,7 @@ struct CoreState {
     bool quitPosted = false;
     int quitCode = 0;
     bool inputEnded = false;              // the driver said no input will come again
+    bool inputGiven = false;              // a driver gave input since it last cleared the note
     int procedureDepth = 0;               // window procedures running right now
     unsigned currentModifiers = ModNone;  // as of the last message taken from the queue
     DWORD messageTime = 0;

@@ -7,6 +7,8 @@
 #include <strings.h>
 
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/mnemonics.h"
@@ -15,22 +17,23 @@
 namespace platform::qt {
 namespace {
 
-bool IsLabel(const core::Window& window) {
+bool IsLabel(const view::WindowState& window) {
     return strcasecmp(window.className.c_str(), "STATIC") == 0 && (window.style & SS_TYPEMASK) != SS_ICON &&
            !window.text.empty();
 }
 
 // The nearest label that ends left of the control and shares a line with it.
-const core::Window* LabelBeside(const core::Window& control, const core::Window& parent) {
-    const core::Window* best = nullptr;
+std::optional<view::WindowState> LabelBeside(const view::WindowState& control,
+                                             const std::vector<view::WindowState>& siblings) {
+    std::optional<view::WindowState> best;
     int bestGap = INT_MAX;
-    for (const core::Window* candidate : parent.children) {
-        if (!IsLabel(*candidate) || candidate->rect.right > control.rect.left + 1) {
+    for (const view::WindowState& candidate : siblings) {
+        if (!IsLabel(candidate) || candidate.rect.right > control.rect.left + 1) {
             continue;
         }
         const bool sameLine =
-            candidate->rect.top < control.rect.bottom && control.rect.top < candidate->rect.bottom;
-        const int gap = control.rect.left - candidate->rect.right;
+            candidate.rect.top < control.rect.bottom && control.rect.top < candidate.rect.bottom;
+        const int gap = control.rect.left - candidate.rect.right;
         if (sameLine && gap < bestGap) {
             best = candidate;
             bestGap = gap;
@@ -40,7 +43,7 @@ const core::Window* LabelBeside(const core::Window& control, const core::Window&
 }
 
 // "Use Item:" reads as "Use Item".
-QString LabelName(const core::Window& label) {
+QString LabelName(const view::WindowState& label) {
     QString name = WithoutMnemonicMarks(FromAnsi(label.text)).trimmed();
     if (name.endsWith(QLatin1Char(':'))) {
         name.chop(1);
@@ -48,22 +51,34 @@ QString LabelName(const core::Window& label) {
     return name;
 }
 
-void NameChildren(const core::Window& parent, const QString& caption, const QtDriver& driver) {
-    for (const core::Window* child : parent.children) {
-        NativeWindow* native = driver.Find(child->handle);
+std::vector<view::WindowState> ChildrenOf(HWND parent) {
+    std::vector<view::WindowState> children;
+    for (HWND child : view::Children(parent)) {
+        if (std::optional<view::WindowState> state = view::StateOf(child)) {
+            children.push_back(std::move(*state));
+        }
+    }
+    return children;
+}
+
+void NameChildren(HWND parent, const QString& caption, const QtDriver& driver) {
+    const std::vector<view::WindowState> children = ChildrenOf(parent);
+    for (const view::WindowState& child : children) {
+        NativeWindow* native = driver.Find(child.handle);
         QWidget* widget = native ? native->Widget() : nullptr;
         if (widget && widget->accessibleName().isEmpty()) {
-            const core::Window* label = LabelBeside(*child, parent);
+            const std::optional<view::WindowState> label = LabelBeside(child, children);
             widget->setAccessibleName(label ? LabelName(*label) : caption);
         }
-        NameChildren(*child, caption, driver);
+        NameChildren(child.handle, caption, driver);
     }
 }
 
 }  // namespace
 
-void NameUnlabelledControls(const core::Window& topLevel, const QtDriver& driver) {
-    NameChildren(topLevel, FromAnsi(topLevel.text), driver);
+void NameUnlabelledControls(HWND topLevel, const QtDriver& driver) {
+    const std::optional<view::WindowState> state = view::StateOf(topLevel);
+    NameChildren(topLevel, FromAnsi(state ? state->text : std::string()), driver);
 }
 
 }  // namespace platform::qt

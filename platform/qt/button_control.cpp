@@ -7,9 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "platform/core/controls/controls.h"
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/mnemonics.h"
 
@@ -28,9 +27,9 @@ protected:
 }  // namespace
 
 ButtonControl::ButtonControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     const DWORD style = record ? record->style : 0;
-    if (core::IsCheckBox(handle)) {
+    if (view::ButtonIsCheckBox(handle)) {
         button = new CoreCheckBox(parent);
     } else {
         auto* push = new QPushButton(parent);
@@ -42,14 +41,14 @@ ButtonControl::ButtonControl(HWND handle, QWidget* parent) : NativeWindow(handle
         button->setFont(FontOf(record->font));
     }
     button->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(button, &QAbstractButton::clicked, button, [handle] { feed::ClickButton(handle); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [handle] { input::ClickButton(handle); });
     Adopt(button);
     Update(Change::Text);
     Update(Change::Check);
 }
 
 void ButtonControl::Update(Change what) {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     if (!record) {
         return;
     }
@@ -61,7 +60,7 @@ void ButtonControl::Update(Change what) {
             break;
         }
         case Change::Check:
-            button->setChecked(core::ButtonChecked(handle));
+            button->setChecked(view::ButtonChecked(handle));
             break;
         case Change::Style:
             if (auto* push = qobject_cast<QPushButton*>(button)) {

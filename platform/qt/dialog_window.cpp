@@ -11,7 +11,7 @@ namespace platform::qt {
 DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
     auto* frame = new CoreClosedFrame<QWidget>(handle, owner, Qt::Dialog);
     frame->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         frame->setWindowTitle(FromAnsi(record->text));
         frame->setAccessibleName(FromAnsi(record->text));
     }
@@ -20,7 +20,7 @@ DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
 
 // The template fixes the size; the user cannot resize a dialog frame. The rectangle is the client
 // area, and the desktop's caption and border go around it.
-void DialogWindow::ShowGeometry(const core::Window& record) {
+void DialogWindow::ShowGeometry(const view::WindowState& record) {
     const QRect rect = RectOf(record.rect);
     Widget()->setFixedSize(rect.size());
     Widget()->setGeometry(rect);

@@ -14,7 +14,7 @@ public:
     DialogWindow(HWND handle, QWidget* owner);
 
 private:
-    void ShowGeometry(const core::Window& record) override;
+    void ShowGeometry(const view::WindowState& record) override;
 };
 
 }  // namespace platform::qt

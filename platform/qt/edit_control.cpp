@@ -10,10 +10,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "platform/core/controls/controls.h"
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/ansi_validator.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/fonts.h"
 
 namespace platform::qt {
@@ -27,7 +26,7 @@ bool Held(UINT virtualKey) {
 
 EditControl::EditControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
     line = new QLineEdit(parent);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         line->setFont(FontOf(record->font));
         line->setFrame((record->style & WS_BORDER) != 0);
     }
@@ -80,13 +79,13 @@ void EditControl::DefaultKey(WPARAM key) {
 }
 
 void EditControl::ShowText() {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     if (!record) {
         return;
     }
     {
         const QSignalBlocker fromTheCore(line);
-        const std::size_t limit = core::EditLimit(handle);
+        const std::size_t limit = view::EditLimit(handle);
         line->setMaxLength(static_cast<int>(std::min<std::size_t>(limit, std::numeric_limits<int>::max())));
         const QString text = FromAnsi(record->text);
         if (line->text() != text) {
@@ -97,14 +96,12 @@ void EditControl::ShowText() {
 }
 
 void EditControl::ShowSelection() {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageA(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const view::Selection selection = view::EditSelection(handle);
     const QSignalBlocker fromTheCore(line);
-    if (start == end) {
-        line->setCursorPosition(static_cast<int>(end));
+    if (selection.start == selection.end) {
+        line->setCursorPosition(selection.end);
     } else {
-        line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+        line->setSelection(selection.start, selection.end - selection.start);
     }
 }
 
@@ -115,11 +112,10 @@ void EditControl::ReportText(const QString& text) {
     const std::string bytes = ToAnsi(text);
     const int caret = static_cast<int>(ToAnsi(text.left(line->cursorPosition())).size());
     if (actingOnKey) {
-        SendMessageA(handle, core::WMP_EDITCHANGED, static_cast<WPARAM>(caret),
-                     reinterpret_cast<LPARAM>(bytes.c_str()));
+        input::EditTextChangedByKey(handle, bytes.c_str(), caret);
         return;
     }
-    feed::EditTextChanged(handle, bytes.c_str(), caret);
+    input::EditTextChanged(handle, bytes.c_str(), caret);
 }
 
 // A caret the user placed with the mouse, or a selection made by dragging, becomes the core's,
@@ -130,7 +126,7 @@ void EditControl::ReportSelection() {
     if (line->hasSelectedText()) {
         anchor = caret == line->selectionStart() ? line->selectionEnd() : line->selectionStart();
     }
-    SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
+    input::EditSelectionMade(handle, anchor, caret);
 }
 
 }  // namespace platform::qt

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-#include "platform/qt/feed.h"
+#include "platform/driver.h"
 #include "platform/qt/native_window.h"
 
 namespace platform::qt {
@@ -23,8 +23,8 @@ bool FocusReporter::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     NativeWindow* window = widget ? NativeWindowOf(widget) : nullptr;
-    if (window && window->Record() && window->Record()->parent && GetFocus() != window->Handle()) {
-        feed::FocusWindow(window->Handle());
+    if (window && view::Parent(window->Handle()) && GetFocus() != window->Handle()) {
+        input::FocusWindow(window->Handle());
     }
     return false;
 }

@@ -9,7 +9,7 @@
 namespace platform::qt {
 
 void FrameWindow::Update(Change what) {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     QWidget* frame = Widget();
     if (!record || !frame) {
         return;

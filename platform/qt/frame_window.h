@@ -8,7 +8,7 @@
 
 #include <QCloseEvent>
 
-#include "platform/qt/feed.h"
+#include "platform/driver.h"
 #include "platform/qt/native_window.h"
 
 namespace platform::qt {
@@ -24,7 +24,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        feed::CloseWindow(handle);
+        input::CloseWindow(handle);
     }
 
 private:
@@ -39,7 +39,7 @@ public:
 
 protected:
     // Places the frame from the record's rectangle.
-    virtual void ShowGeometry(const core::Window& record) = 0;
+    virtual void ShowGeometry(const view::WindowState& record) = 0;
 };
 
 }  // namespace platform::qt

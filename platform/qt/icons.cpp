@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-// Palette images with a transparency mask, made into Qt images and icons.
+// Icon images from the core, made into Qt images and icons.
 
 #include "platform/qt/icons.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
 
 #include <QImage>
 #include <QPixmap>
@@ -13,22 +13,16 @@
 namespace platform::qt {
 namespace {
 
-QImage ImageOf(const res::IconImage& image) {
+QImage ImageOf(const view::IconImage& image) {
     QImage result(image.width, image.height, QImage::Format_ARGB32);
-    const size_t pixelCount = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    if (image.pixels.size() < pixelCount || image.mask.size() < pixelCount) {
-        result.fill(Qt::transparent);
+    result.fill(Qt::transparent);
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    if (image.pixels.size() < width * static_cast<std::size_t>(image.height)) {
         return result;
     }
     for (int y = 0; y < image.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const size_t at =
-                static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x);
-            const size_t colour = image.pixels[at];
-            const bool transparent = image.mask[at] != 0 || colour >= image.palette.size();
-            line[x] = transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | image.palette[colour]);
-        }
+        const std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        std::copy(row, row + width, reinterpret_cast<QRgb*>(result.scanLine(y)));
     }
     return result;
 }
@@ -37,15 +31,15 @@ QImage ImageOf(const res::IconImage& image) {
 
 // Where a group holds one size in two colour depths, the deeper image goes in first, which is
 // the one Qt picks for that size.
-void AddImages(QIcon& icon, std::span<const res::IconImage> images) {
-    std::vector<const res::IconImage*> ordered;
-    for (const res::IconImage& image : images) {
+void AddImages(QIcon& icon, const std::vector<view::IconImage>& images) {
+    std::vector<const view::IconImage*> ordered;
+    for (const view::IconImage& image : images) {
         ordered.push_back(&image);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const res::IconImage* a, const res::IconImage* b) {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const view::IconImage* a, const view::IconImage* b) {
         return a->bitsPerPixel > b->bitsPerPixel;
     });
-    for (const res::IconImage* image : ordered) {
+    for (const view::IconImage* image : ordered) {
         icon.addPixmap(QPixmap::fromImage(ImageOf(*image)));
     }
 }

@@ -8,11 +8,10 @@
 #include <QKeyEvent>
 #include <QVariant>
 
-#include "platform/core/window.h"
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/ansi_validator.h"
 #include "platform/qt/edit_control.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_driver.h"
 #include "platform/qt/top_level_window.h"
@@ -128,7 +127,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::KeyPress) {
         Route(key);
     } else if (key.key() == Qt::Key_Alt && !key.isAutoRepeat()) {
-        feed::KeyUp(VK_MENU, ModNone);
+        input::KeyUp(VK_MENU, ModNone);
     }
     return true;
 }
@@ -139,10 +138,10 @@ void KeyRouter::Route(QKeyEvent& event) {
     if (IsModifierKey(event.key())) {
         const CoreKey held = CoreKeyOf(event);
         if (event.key() == Qt::Key_Alt && !event.isAutoRepeat()) {
-            feed::Key(VK_MENU, held.modifiers | ModAlt, 0);
+            input::Key(VK_MENU, held.modifiers | ModAlt, 0);
         } else if ((held.modifiers & ModAlt) &&
                    (event.key() == Qt::Key_Shift || event.key() == Qt::Key_Control)) {
-            feed::Key(event.key() == Qt::Key_Shift ? VK_SHIFT : VK_CONTROL, held.modifiers, 0);
+            input::Key(event.key() == Qt::Key_Shift ? VK_SHIFT : VK_CONTROL, held.modifiers, 0);
         }
         return;
     }
@@ -152,7 +151,7 @@ void KeyRouter::Route(QKeyEvent& event) {
         RefuseCharacter();  // a character the code page cannot hold types nothing
     }
     if (key.virtualKey != 0 || key.character != 0) {
-        feed::Key(key.virtualKey, key.modifiers, key.character);
+        input::Key(key.virtualKey, key.modifiers, key.character);
     }
 }
 
@@ -172,11 +171,7 @@ void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
     if (!mnemonic && !menuKey) {
         return;
     }
-    const core::Window* record = core::FromHandle(window);
-    while (record && record->parent) {
-        record = record->parent;
-    }
-    auto* topLevel = record ? dynamic_cast<TopLevelWindow*>(driver.Find(record->handle)) : nullptr;
+    auto* topLevel = dynamic_cast<TopLevelWindow*>(driver.Find(view::TopLevel(window)));
     if (topLevel && mnemonic) {
         topLevel->OpenMenu(static_cast<char>(key));
     } else if (topLevel) {

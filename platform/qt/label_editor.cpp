@@ -7,9 +7,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/ansi_validator.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/key_router.h"
 
 namespace platform::qt {
@@ -55,9 +55,9 @@ void LabelEditor::Finish(bool keepText) {
     }
     finished = true;
     if (keepText) {
-        feed::EndLabelEdit(list, ToAnsi(text()).c_str());
+        input::EndLabelEdit(list, ToAnsi(text()).c_str());
     } else {
-        feed::EndLabelEdit(list, nullptr);
+        input::EndLabelEdit(list, nullptr);
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include <QListWidget>
 
-#include "platform/core/controls/controls.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 
@@ -20,7 +19,7 @@ ListBoxControl::ListBoxControl(HWND handle, QWidget* parent) : NativeWindow(hand
     list->setFocusPolicy(Qt::ClickFocus);
     list->setUniformItemSizes(true);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         list->setFont(FontOf(record->font));
         list->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
         list->setVerticalScrollBarPolicy((record->style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
@@ -50,7 +49,7 @@ void ListBoxControl::Update(Change what) {
 
 void ListBoxControl::ShowLines() {
     list->clear();
-    for (const std::string& line : core::ListBoxLines(handle)) {
+    for (const std::string& line : view::ListBoxLines(handle)) {
         list->addItem(FromAnsi(line));
     }
 }
@@ -61,7 +60,7 @@ int ListBoxControl::RowsPerPage() const {
 }
 
 void ListBoxControl::ShowCaret() {
-    const int caret = core::ListBoxCaret(handle);
+    const int caret = view::ListBoxCaret(handle);
     if (caret >= 0 && caret < list->count()) {
         list->setCurrentRow(caret, QItemSelectionModel::NoUpdate);
         list->scrollToItem(list->item(caret));
@@ -69,9 +68,9 @@ void ListBoxControl::ShowCaret() {
 }
 
 void ListBoxControl::ShowExtent() {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     const bool scrolls = record && (record->style & WS_HSCROLL) &&
-                         core::ListBoxHorizontalExtent(handle) > list->viewport()->width();
+                         view::ListBoxHorizontalExtent(handle) > list->viewport()->width();
     list->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 

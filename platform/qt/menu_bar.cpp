@@ -15,8 +15,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/key_router.h"
 #include "platform/qt/mnemonics.h"
 
@@ -24,20 +24,20 @@ namespace platform::qt {
 namespace {
 
 // The same items in the same places, whatever their states.
-bool SameItem(const core::MenuItemView& a, const core::MenuItemView& b) {
+bool SameItem(const view::MenuItem& a, const view::MenuItem& b) {
     return std::tie(a.label, a.hint, a.command, a.separator) ==
            std::tie(b.label, b.hint, b.command, b.separator);
 }
 
-bool SameItems(const std::vector<core::MenuPopupView>& a, const std::vector<core::MenuPopupView>& b) {
-    return std::ranges::equal(a, b, [](const core::MenuPopupView& left, const core::MenuPopupView& right) {
+bool SameItems(const std::vector<view::MenuPopup>& a, const std::vector<view::MenuPopup>& b) {
+    return std::ranges::equal(a, b, [](const view::MenuPopup& left, const view::MenuPopup& right) {
         return left.label == right.label && std::ranges::equal(left.items, right.items, SameItem);
     });
 }
 
 // Qt shows the text after a tab right-aligned, as the shortcut column, without binding a key:
 // the keys stay with the program's accelerator table.
-QString ActionText(const core::MenuItemView& item) {
+QString ActionText(const view::MenuItem& item) {
     QString text = FromAnsi(item.label);
     if (!item.hint.empty()) {
         text += QLatin1Char('\t') + FromAnsi(item.hint);
@@ -123,7 +123,7 @@ void MenuBarWidget::LeaveKeyboardMode() {
 }
 
 void MenuBar::Update() {
-    const std::vector<core::MenuPopupView> popups = core::MenuBarOf(window);
+    const std::vector<view::MenuPopup> popups = view::MenuBar(window);
     if (!SameItems(popups, shown)) {
         Rebuild(popups);
     }
@@ -131,24 +131,24 @@ void MenuBar::Update() {
     shown = popups;
 }
 
-void MenuBar::Rebuild(const std::vector<core::MenuPopupView>& popups) {
+void MenuBar::Rebuild(const std::vector<view::MenuPopup>& popups) {
     bar->clear();
-    for (const core::MenuPopupView& popup : popups) {
+    for (const view::MenuPopup& popup : popups) {
         QMenu* menu = bar->addMenu(FromAnsi(popup.label));
-        for (const core::MenuItemView& item : popup.items) {
+        for (const view::MenuItem& item : popup.items) {
             if (item.separator) {
                 menu->addSeparator();
                 continue;
             }
             QAction* action = menu->addAction(ActionText(item));
             QObject::connect(action, &QAction::triggered, action, [owner = window, command = item.command] {
-                feed::ChooseMenuItem(owner, command);
+                input::ChooseMenuItem(owner, command);
             });
         }
     }
 }
 
-void MenuBar::SetStates(const std::vector<core::MenuPopupView>& popups) {
+void MenuBar::SetStates(const std::vector<view::MenuPopup>& popups) {
     const QList<QAction*> menus = bar->actions();
     for (qsizetype popup = 0; popup < menus.size() && popup < static_cast<qsizetype>(popups.size());
          ++popup) {

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "platform/core/menu.h"
+#include "platform/driver.h"
 
 namespace platform::qt {
 
@@ -47,12 +47,12 @@ public:
     void EnterKeyboardMode() { bar->EnterKeyboardMode(); }
 
 private:
-    void Rebuild(const std::vector<core::MenuPopupView>& popups);
-    void SetStates(const std::vector<core::MenuPopupView>& popups);
+    void Rebuild(const std::vector<view::MenuPopup>& popups);
+    void SetStates(const std::vector<view::MenuPopup>& popups);
 
     MenuBarWidget* bar;
     HWND window;
-    std::vector<core::MenuPopupView> shown;
+    std::vector<view::MenuPopup> shown;
 };
 
 }  // namespace platform::qt

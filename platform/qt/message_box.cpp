@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/core/message_box.h"
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 
 namespace platform::qt {
@@ -47,14 +47,14 @@ int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char*
     QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner);
     int place = 0;
     for (const BoxButton& entry : BOX_BUTTONS) {
-        if (!core::MessageBoxHasButton(type, entry.answer)) {
+        if (!view::MessageBoxHasButton(type, entry.answer)) {
             continue;
         }
         QPushButton* button = box.addButton(entry.button);
         if (place++ == DefaultButtonPlace(type)) {
             box.setDefaultButton(button);
         }
-        if (entry.answer == core::MessageBoxCloseAnswer(type)) {
+        if (entry.answer == view::MessageBoxCloseAnswer(type)) {
             box.setEscapeButton(button);
         }
     }
@@ -68,7 +68,7 @@ int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char*
             return entry.answer;
         }
     }
-    return core::MessageBoxCloseAnswer(type);
+    return view::MessageBoxCloseAnswer(type);
 }
 
 }  // namespace platform::qt

@@ -29,7 +29,7 @@ void NativeWindow::Adopt(QWidget* shown) {
 }
 
 void NativeWindow::Update(Change what) {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     if (!record || !widget) {
         return;
     }

@@ -7,7 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/core/window.h"
+#include <optional>
+
 #include "platform/driver.h"
 
 namespace platform::qt {
@@ -22,7 +23,7 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     HWND Handle() const { return handle; }
-    const core::Window* Record() const { return core::FromHandle(handle); }
+    std::optional<view::WindowState> Record() const { return view::StateOf(handle); }
 
     QWidget* Widget() const { return widget; }
     // Where the window's children go: the client area.

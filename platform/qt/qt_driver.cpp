@@ -11,11 +11,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/driver.h"
 #include "platform/qt/accessible_names.h"
 #include "platform/qt/button_control.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/edit_control.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/list_box_control.h"
@@ -28,20 +28,20 @@
 namespace platform::qt {
 namespace {
 
-bool IsClass(const core::Window& record, const char* name) {
+bool IsClass(const view::WindowState& record, const char* name) {
     return strcasecmp(record.className.c_str(), name) == 0;
 }
 
 }  // namespace
 
 std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
-    const core::Window* record = core::FromHandle(handle);
+    const std::optional<view::WindowState> record = view::StateOf(handle);
     if (!record) {
         return nullptr;
     }
     if (!record->parent) {
         if (record->isDialog) {
-            NativeWindow* owner = record->owner ? Find(record->owner->handle) : nullptr;
+            NativeWindow* owner = record->owner ? Find(record->owner) : nullptr;
             return std::make_unique<DialogWindow>(handle, owner ? owner->Widget() : nullptr);
         }
         return std::make_unique<TopLevelWindow>(handle);
@@ -49,7 +49,7 @@ std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
     if (IsClass(*record, WC_HEADERA)) {
         return nullptr;  // the report list draws its own heading
     }
-    NativeWindow* parent = Find(record->parent->handle);
+    NativeWindow* parent = Find(record->parent);
     QWidget* area = parent ? parent->ClientArea() : nullptr;
     if (IsClass(*record, "BUTTON")) {
         return std::make_unique<ButtonControl>(handle, area);
@@ -85,9 +85,9 @@ void QtDriver::WindowChanged(HWND window, Change what) {
         return;
     }
     native->Update(what);
-    const core::Window* record = native->Record();
+    const std::optional<view::WindowState> record = native->Record();
     if (what == Change::Visibility && record && record->visible && !record->parent) {
-        NameUnlabelledControls(*record, *this);
+        NameUnlabelledControls(window, *this);
     }
 }
 
@@ -141,8 +141,8 @@ std::optional<std::string> QtDriver::FileDialog(const FileDialogRequest& request
 bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    feed::ClearInputWaiting();
-    pump.RunUntil([] { return feed::InputWaiting(); });
+    input::ClearInputGiven();
+    pump.RunUntil([] { return input::InputGiven(); });
     return !pump.Quitting();
 }
 
@@ -157,15 +157,12 @@ QWidget* QtDriver::OwnerWidget(HWND owner) const {
 }
 
 void QtDriver::ShowCoreFocus() {
-    const core::Window* focused = core::FromHandle(GetFocus());
-    const core::Window* topLevel = focused;
-    while (topLevel && topLevel->parent) {
-        topLevel = topLevel->parent;
-    }
-    if (NativeWindow* frame = topLevel ? Find(topLevel->handle) : nullptr) {
+    const HWND focused = GetFocus();
+    const HWND topLevel = view::TopLevel(focused);
+    if (NativeWindow* frame = topLevel ? Find(topLevel) : nullptr) {
         frame->Update(Change::Focus);
     }
-    if (NativeWindow* native = focused && focused != topLevel ? Find(focused->handle) : nullptr) {
+    if (NativeWindow* native = focused && focused != topLevel ? Find(focused) : nullptr) {
         native->Update(Change::Focus);
     }
 }

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-#include "platform/core/listview/listview.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_editor.h"
@@ -22,7 +21,7 @@ ReportList::ReportList(HWND handle, QWidget* parent) : NativeWindow(handle) {
     view = new ReportView(handle, parent);
     model = new ReportModel(handle, view);
     view->setModel(model);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         view->setFont(FontOf(record->font));
         view->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     }
@@ -83,7 +82,7 @@ void ReportList::Settle() {
 void ReportList::ShowSortArrow() {
     QHeaderView* heading = view->header();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const int arrow = core::listview::ColumnAt(handle, column).sortArrow;
+        const int arrow = view::ListColumnAt(handle, column).sortArrow;
         if (arrow != 0) {
             heading->setSortIndicator(column, arrow == HDF_SORTUP ? Qt::DescendingOrder : Qt::AscendingOrder);
             heading->setSortIndicatorShown(true);
@@ -103,13 +102,13 @@ void ReportList::ShowLabelEditor() {
         editor->Dismiss();
         editor = nullptr;
     }
-    const core::listview::LabelEditInfo edit = core::listview::LabelEdit(handle);
-    if (!edit.editing || edit.item < 0 || edit.item >= model->rowCount()) {
+    const int item = view::ListLabelEditItem(handle);
+    if (item < 0 || item >= model->rowCount()) {
         return;
     }
-    const QModelIndex label = model->index(edit.item, 0);
+    const QModelIndex label = model->index(item, 0);
     view->scrollTo(label);
-    editor = new LabelEditor(handle, FromAnsi(edit.initialText), view->viewport());
+    editor = new LabelEditor(handle, FromAnsi(view::ListLabelEditText(handle)), view->viewport());
     const QRect cell = view->visualRect(label);
     editor->setGeometry(cell.adjusted(0, -2, 0, 2));
     editor->setAccessibleName(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -127,7 +126,7 @@ void ReportList::ShowSelection() {
     QItemSelectionModel* selection = view->selectionModel();
     int selected = -1;
     for (int row = 0; row < model->rowCount() && selected < 0; ++row) {
-        if (core::listview::IsSelected(handle, row)) {
+        if (view::ListItemSelected(handle, row)) {
             selected = row;
         }
     }
@@ -137,7 +136,7 @@ void ReportList::ShowSelection() {
     } else {
         selection->clearSelection();
     }
-    const int focused = core::listview::FocusedItem(handle);
+    const int focused = view::ListFocusedItem(handle);
     if (focused >= 0 && focused < model->rowCount()) {
         const QModelIndex current = model->index(focused, 0);
         selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);

@@ -4,7 +4,6 @@
 
 #include "platform/qt/report_model.h"
 
-#include "platform/core/listview/listview.h"
 #include "platform/qt/ansi_text.h"
 
 namespace platform::qt {
@@ -21,7 +20,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    return FromAnsi(core::listview::CellText(list, index.row(), index.column()));
+    return FromAnsi(view::ListCellText(list, index.row(), index.column()));
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -38,9 +37,9 @@ Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
 
 bool ReportModel::ReloadColumns() {
     std::vector<Column> read;
-    const int count = core::listview::ColumnCount(list);
+    const int count = view::ListColumnCount(list);
     for (int column = 0; column < count; ++column) {
-        const core::listview::ColumnInfo info = core::listview::ColumnAt(list, column);
+        const view::ListColumn info = view::ListColumnAt(list, column);
         read.push_back({FromAnsi(info.heading), info.width});
     }
     if (read == columns) {
@@ -48,13 +47,13 @@ bool ReportModel::ReloadColumns() {
     }
     beginResetModel();
     columns = std::move(read);
-    rows = core::listview::ItemCount(list);
+    rows = view::ListItemCount(list);
     endResetModel();
     return true;
 }
 
 void ReportModel::ReloadRows() {
-    const int count = core::listview::ItemCount(list);
+    const int count = view::ListItemCount(list);
     if (count > rows) {
         beginInsertRows(QModelIndex(), rows, count - 1);
         rows = count;

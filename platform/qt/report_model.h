@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 
+#include "platform/driver.h"
 #include "platform/win32.h"
 
 namespace platform::qt {

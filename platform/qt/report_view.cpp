@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include "platform/qt/feed.h"
+#include "platform/driver.h"
 
 namespace platform::qt {
 namespace {
@@ -78,7 +78,7 @@ ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(lis
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
     QObject::connect(header(), &QHeaderView::sectionClicked, this,
-                     [list](int column) { feed::ClickListHeading(list, column); });
+                     [list](int column) { input::ClickListHeading(list, column); });
     // The selection stays as visible without the focus as with it.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -91,14 +91,14 @@ ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(lis
 void ReportView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
-        feed::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1);
+        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1);
     }
     event->accept();
 }
 
 void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        feed::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2);
+        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2);
     }
     event->accept();
 }

@@ -18,7 +18,7 @@ std::vector<HWND> ProgramTopLevelWindows() {
     std::vector<HWND> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const NativeWindow* native = NativeWindowOf(widget);
-        const core::Window* record = native ? native->Record() : nullptr;
+        const std::optional<view::WindowState> record = native ? native->Record() : std::nullopt;
         if (record && !record->parent && !record->isDialog) {
             windows.push_back(native->Handle());
         }

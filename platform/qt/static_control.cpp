@@ -6,8 +6,6 @@
 
 #include <QLabel>
 
-#include "platform/core/controls/controls.h"
-#include "platform/core/resources.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/icons.h"
@@ -40,7 +38,7 @@ Qt::Alignment AlignmentOf(DWORD style) {
 StaticControl::StaticControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
     label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         label->setFont(FontOf(record->font));
         label->setAlignment(AlignmentOf(record->style));
     }
@@ -57,13 +55,13 @@ void StaticControl::Update(Change what) {
 }
 
 void StaticControl::ShowContent() {
-    const core::Window* record = Record();
+    const std::optional<view::WindowState> record = Record();
     if (!record) {
         return;
     }
     if ((record->style & SS_TYPEMASK) == SS_ICON) {
         QIcon icon;
-        AddImages(icon, core::IconImages(core::StaticIcon(handle)));
+        AddImages(icon, view::IconImages(view::StaticIcon(handle)));
         label->setPixmap(icon.pixmap(QSize(ICON_SIZE, ICON_SIZE), label->devicePixelRatioF()));
         return;
     }

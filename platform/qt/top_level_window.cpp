@@ -9,8 +9,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 
-#include "platform/core/resources.h"
-#include "platform/qt/feed.h"
+#include "platform/driver.h"
 #include "platform/qt/icons.h"
 
 namespace platform::qt {
@@ -22,10 +21,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        const core::Window* record = core::FromHandle(handle);
+        const std::optional<view::WindowState> record = view::StateOf(handle);
         const QSize size = event->size();
         if (record && size != RectOf(record->rect).size()) {
-            feed::Resize(handle, size.width(), size.height());
+            input::Resize(handle, size.width(), size.height());
         }
     }
 
@@ -51,33 +50,28 @@ protected:
     void moveEvent(QMoveEvent* event) override {
         CoreClosedFrame<QMainWindow>::moveEvent(event);
         const NativeWindow* native = NativeWindowOf(this);
-        const core::Window* record = native ? native->Record() : nullptr;
+        const std::optional<view::WindowState> record = native ? native->Record() : std::nullopt;
         const QPoint client = centralWidget() ? centralWidget()->mapToGlobal(QPoint(0, 0)) : QPoint();
         if (record && client != RectOf(record->rect).topLeft()) {
-            feed::Moved(native->Handle(), client.x(), client.y());
+            input::Moved(native->Handle(), client.x(), client.y());
         }
     }
 
 private:
     void ReportActivation() {
         const NativeWindow* native = NativeWindowOf(this);
-        const core::Window* focused = core::FromHandle(GetFocus());
-        while (focused && focused->parent) {
-            focused = focused->parent;
-        }
-        if (native && (!focused || focused->handle != native->Handle()) &&
-            core::AcceptsInput(native->Handle())) {
-            feed::FocusWindow(native->Handle());
+        if (native && view::TopLevel(GetFocus()) != native->Handle() &&
+            view::AcceptsInput(native->Handle())) {
+            input::FocusWindow(native->Handle());
         }
     }
 };
 
 // The small icon goes in first, so the caption shows it where the desktop draws 16 pixels.
-QIcon ClassIcon(const core::Window& record) {
-    const core::ClassIcons icons = core::WindowClassIcons(record.className.c_str());
+QIcon ClassIcon(const view::WindowState& record) {
     QIcon icon;
-    AddImages(icon, core::IconImages(icons.smallIcon));
-    AddImages(icon, core::IconImages(icons.icon));
+    AddImages(icon, view::IconImages(view::ClassSmallIcon(record.className)));
+    AddImages(icon, view::IconImages(view::ClassIcon(record.className)));
     return icon;
 }
 
@@ -90,7 +84,7 @@ TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
     auto* bar = new MenuBarWidget;
     frame->setMenuBar(bar);
     menuBar = std::make_unique<MenuBar>(bar, handle);
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         frame->setWindowIcon(ClassIcon(*record));
     }
     // The bar first, so that the frame is placed with the bar's height known.
@@ -104,7 +98,7 @@ void TopLevelWindow::Update(Change what) {
         FrameWindow::Update(what);
         return;
     }
-    if (const core::Window* record = Record()) {
+    if (const std::optional<view::WindowState> record = Record()) {
         menuBar->Update();
         frame->menuBar()->setVisible(record->menu != nullptr);
     }
@@ -120,7 +114,7 @@ void TopLevelWindow::EnterMenuKeyboardMode() {
 
 // The rectangle is the client area; the frame grows around it by the menu bar, and the desktop's
 // caption and border go around that.
-void TopLevelWindow::ShowGeometry(const core::Window& record) {
+void TopLevelWindow::ShowGeometry(const view::WindowState& record) {
     const QRect rect = RectOf(record.rect);
     const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
     if (!placed) {

@@ -26,7 +26,7 @@ public:
     void EnterMenuKeyboardMode();
 
 private:
-    void ShowGeometry(const core::Window& record) override;
+    void ShowGeometry(const view::WindowState& record) override;
 
     QMainWindow* frame;
     QWidget* client;

@@ -212,6 +212,11 @@ TEST_F(DialogTest, IconStaticShowsItsGroupAndSendsNoCommands) {
     EXPECT_EQ(Run(DIALOG_ICON), IDOK);
     EXPECT_EQ(shown, LoadIconA(platform::core::ProgramInstance(), MAKEINTRESOURCEA(ICON_BOOK)));
     EXPECT_EQ(platform::core::IconImages(shown).size(), 1u);
+    // As a driver reads it: the palette applied, masked pixels transparent.
+    const std::vector<platform::view::IconImage> images = platform::view::IconImages(shown);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 2);
+    EXPECT_EQ(images[0].pixels, (std::vector<std::uint32_t>{0, 0xFF336699, 0xFF336699, 0}));
 }
 
 TEST_F(DialogTest, QuitWhileADialogRunsEndsItAndReachesTheOuterLoop) {

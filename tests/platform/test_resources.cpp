@@ -66,7 +66,7 @@ constexpr std::array<DialogTemplate, 3> DIALOGS{{
      8, ICON_ITEMS},
 }};
 
-constexpr std::array<std::uint32_t, 16> PALETTE{};
+constexpr std::array<std::uint32_t, 16> PALETTE{0x000000, 0x336699};
 constexpr std::array<std::uint8_t, 4> PIXELS{0, 1, 1, 0};
 constexpr std::array<std::uint8_t, 4> MASK{1, 0, 0, 1};
 constexpr std::array<IconImage, 1> BOOK_IMAGES{{{2, 2, 4, PALETTE, PIXELS, MASK}}};

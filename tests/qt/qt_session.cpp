@@ -21,8 +21,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "platform/driver.h"
 #include "platform/qt/application.h"
-#include "platform/qt/feed.h"
 #include "platform/qt/native_window.h"
 #include "tests/support/fresh_program_state.h"
 
@@ -76,13 +76,13 @@ void CloseSomething() {
             return;
         }
         if (platform::qt::NativeWindow* native = NativeOf(modal)) {
-            platform::qt::feed::CloseWindow(native->Handle());
+            platform::input::CloseWindow(native->Handle());
             return;
         }
     }
     if (QMainWindow* frame = Session::MainFrame()) {
         if (platform::qt::NativeWindow* native = NativeOf(frame)) {
-            platform::qt::feed::CloseWindow(native->Handle());
+            platform::input::CloseWindow(native->Handle());
         }
     }
 }
@@ -208,8 +208,7 @@ QWidget* Session::Control(int controlId) {
     }
     for (QWidget* child : dialog->findChildren<QWidget*>()) {
         platform::qt::NativeWindow* native = NativeOf(child);
-        if (native && native->Widget() == child && native->Record() &&
-            native->Record()->controlId == controlId) {
+        if (native && native->Widget() == child && GetDlgCtrlID(native->Handle()) == controlId) {
             return child;
         }
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """scripts/check-includes on a small tree of its own: each case is one file with one include, and
-the check must name exactly the forbidden ones, fail for them, and only list the Qt driver's."""
+the check must name exactly the forbidden ones and fail for them, and pass a tree without them."""
 
 import os
 import subprocess
@@ -11,7 +11,7 @@ import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes")
 
-# (file, include, what the check must say: "ok", "forbidden" or "reported")
+# (file, include, what the check must say: "ok" or "forbidden")
 CASES = [
     ("recipe/a.cpp", "<vector>", "ok"),
     ("recipe/b.cpp", "<unistd.h>", "ok"),
@@ -29,7 +29,10 @@ CASES = [
     ("platform/headless/a.cpp", '"platform/driver.h"', "ok"),
     ("platform/headless/b.cpp", '"platform/core/window.h"', "forbidden"),
     ("platform/qt/a.cpp", "<QWidget>", "ok"),
-    ("platform/qt/b.cpp", '"platform/core/window.h"', "reported"),
+    ("platform/qt/b.cpp", '"platform/program.h"', "ok"),
+    ("platform/qt/c.cpp", '"platform/core/window.h"', "forbidden"),
+    ("platform/qt/d.cpp", '"platform/resource.h"', "forbidden"),
+    ("platform/qt/e.cpp", '"platform/headless/headless.h"', "forbidden"),
     ("platform/win32.h", "<windows.h>", "ok"),
     ("platform/driver.h", "<windows.h>", "forbidden"),
     ("ui/a.cpp", '"recipe/recipe_table.h"', "ok"),
@@ -65,19 +68,16 @@ class CheckIncludesTest(unittest.TestCase):
         for path, include, expected in CASES:
             with self.subTest(path=path, include=include):
                 forbidden = any(line.startswith(f"{path}:2: ") for line in lines)
-                reported = any(line.startswith(f"reported: {path}:2: ") for line in lines)
-                self.assertEqual(
-                    (forbidden, reported), (expected == "forbidden", expected == "reported"), result.stdout
-                )
+                self.assertEqual(forbidden, expected == "forbidden", result.stdout)
         self.assertEqual(result.returncode, 1)
 
-    def test_only_reported_breaks_pass(self):
+    def test_a_tree_without_forbidden_includes_passes(self):
         allowed = [case for case in CASES if case[2] != "forbidden"]
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, allowed)
             result = run_check(root)
         self.assertEqual(result.returncode, 0, result.stdout)
-        self.assertIn("1 reported", result.stdout)
+        self.assertIn("0 forbidden includes", result.stdout)
 
 
 if __name__ == "__main__":
