@@ -3,7 +3,7 @@
 
 // A click that puts Qt's focus into a control (an edit box, a list box) tells the core, so the
 // keys that follow go where the user sees the caret. Controls whose clicks the core hears of
-// already (buttons, the report list) are told twice, which changes nothing.
+// already (buttons, the list view) are told twice, which changes nothing.
 
 #include <QObject>
 

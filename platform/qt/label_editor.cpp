@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-// The in-place editor on a report list item's label.
+// The in-place editor on a list view item's label.
 
 #include "platform/qt/label_editor.h"
 

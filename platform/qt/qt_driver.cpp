@@ -19,9 +19,9 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/list_box_control.h"
+#include "platform/qt/list_view_control.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/plain_window.h"
-#include "platform/qt/report_list.h"
 #include "platform/qt/static_control.h"
 #include "platform/qt/top_level_window.h"
 
@@ -47,7 +47,7 @@ std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
         return std::make_unique<TopLevelWindow>(handle);
     }
     if (IsClass(*record, WC_HEADERA)) {
-        return nullptr;  // the report list draws its own heading
+        return nullptr;  // the list view draws its own heading
     }
     NativeWindow* parent = Find(record->parent);
     QWidget* area = parent ? parent->ClientArea() : nullptr;
@@ -64,7 +64,7 @@ std::unique_ptr<NativeWindow> QtDriver::Make(HWND handle) {
         return std::make_unique<ListBoxControl>(handle, area);
     }
     if (IsClass(*record, WC_LISTVIEWA)) {
-        return std::make_unique<ReportList>(handle, area);
+        return std::make_unique<ListViewControl>(handle, area);
     }
     return std::make_unique<PlainWindow>(handle, area);
 }
@@ -115,8 +115,8 @@ SIZE QtDriver::AverageCharSize(const FontSpec& font) {
 
 int QtDriver::ListRowsPerPage(HWND list) {
     NativeWindow* native = Find(list);
-    if (const auto* report = dynamic_cast<ReportList*>(native)) {
-        return report->RowsPerPage();
+    if (const auto* listView = dynamic_cast<ListViewControl*>(native)) {
+        return listView->RowsPerPage();
     }
     const auto* listBox = dynamic_cast<ListBoxControl*>(native);
     return listBox ? listBox->RowsPerPage() : 0;

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The report list view: a heading row whose clicks go to the core, one row per item with the
-// core's selection shown across the whole row (also while the list has no focus), the row under
-// the mouse highlighted, and the in-place editor on the first column while the core has it open.
-// Clicks go to the core, which decides selection, activation and label editing.
+// A list view as the user sees it: a heading row whose clicks go to the core, one row per item
+// with the core's selection shown across the whole row (also while the list has no focus), the
+// row under the mouse highlighted, and the in-place editor on the first column while the core has
+// it open. Clicks go to the core, which decides selection, activation and label editing.
 
 #include "platform/qt/native_window.h"
 
 namespace platform::qt {
 
 class LabelEditor;
-class ReportModel;
-class ReportView;
+class ListViewModel;
+class ListViewWidget;
 
-class ReportList : public NativeWindow {
+class ListViewControl : public NativeWindow {
 public:
-    ReportList(HWND handle, QWidget* parent);
+    ListViewControl(HWND handle, QWidget* parent);
 
     void Update(Change what) override;
     // Shows the rows, columns and selection the core changed since the last settle. Items change
@@ -31,8 +31,8 @@ private:
     void ShowSortArrow();
     void ShowLabelEditor();
 
-    ReportView* view;
-    ReportModel* model;
+    ListViewWidget* view;
+    ListViewModel* model;
     bool columnsChanged = true;
     bool rowsChanged = true;
     bool selectionChanged = true;

@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: MIT
 
-// The report list's table, read from the core on demand.
+// The list view's table, read from the core on demand.
 
-#include "platform/qt/report_model.h"
+#include "platform/qt/list_view_model.h"
 
 #include "platform/qt/ansi_text.h"
 
 namespace platform::qt {
-int ReportModel::rowCount(const QModelIndex& parent) const {
+int ListViewModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows;
 }
 
-int ReportModel::columnCount(const QModelIndex& parent) const {
+int ListViewModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns.size());
 }
 
 // The core asks the list's parent for a callback text each time, as painting the cell does.
-QVariant ReportModel::data(const QModelIndex& index, int role) const {
+QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
     return FromAnsi(view::ListCellText(list, index.row(), index.column()));
 }
 
-QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size()) ||
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
@@ -31,11 +31,11 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
     return columns[static_cast<size_t>(section)].heading;
 }
 
-Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ListViewModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-bool ReportModel::ReloadColumns() {
+bool ListViewModel::ReloadColumns() {
     std::vector<Column> read;
     const int count = view::ListColumnCount(list);
     for (int column = 0; column < count; ++column) {
@@ -52,7 +52,7 @@ bool ReportModel::ReloadColumns() {
     return true;
 }
 
-void ReportModel::ReloadRows() {
+void ListViewModel::ReloadRows() {
     const int count = view::ListItemCount(list);
     if (count > rows) {
         beginInsertRows(QModelIndex(), rows, count - 1);
@@ -65,7 +65,7 @@ void ReportModel::ReloadRows() {
     }
 }
 
-int ReportModel::ColumnWidth(int column) const {
+int ListViewModel::ColumnWidth(int column) const {
     return column >= 0 && column < static_cast<int>(columns.size())
                ? columns[static_cast<size_t>(column)].width
                : 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The report list's view: clicks to the core, the hovered row highlighted.
+// The tree view that draws a list view: clicks to the core, the hovered row highlighted.
 
-#include "platform/qt/report_view.h"
+#include "platform/qt/list_view_widget.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -18,7 +18,7 @@ namespace {
 
 class HoverDelegate : public QStyledItemDelegate {
 public:
-    explicit HoverDelegate(ReportView* view) : QStyledItemDelegate(view), view(view) {}
+    explicit HoverDelegate(ListViewWidget* view) : QStyledItemDelegate(view), view(view) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    ReportView* view;
+    ListViewWidget* view;
 };
 
 // A second click that comes quickly after the first is a click of its own: every click on a
@@ -61,7 +61,7 @@ int RowAt(const QTreeView& view, const QPoint& position) {
 
 }  // namespace
 
-ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(list) {
+ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), list(list) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -88,7 +88,7 @@ ReportView::ReportView(HWND list, QWidget* parent) : QTreeView(parent), list(lis
     setPalette(colours);
 }
 
-void ReportView::mousePressEvent(QMouseEvent* event) {
+void ListViewWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1);
@@ -96,28 +96,28 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2);
     }
     event->accept();
 }
 
-void ReportView::mouseReleaseEvent(QMouseEvent* event) {
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void ReportView::mouseMoveEvent(QMouseEvent* event) {
+void ListViewWidget::mouseMoveEvent(QMouseEvent* event) {
     Hover(RowAt(*this, event->position().toPoint()));
     event->accept();
 }
 
-void ReportView::leaveEvent(QEvent* event) {
+void ListViewWidget::leaveEvent(QEvent* event) {
     Hover(-1);
     QTreeView::leaveEvent(event);
 }
 
-bool ReportView::viewportEvent(QEvent* event) {
+bool ListViewWidget::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
         return QTreeView::viewportEvent(event);
     }
@@ -134,7 +134,7 @@ bool ReportView::viewportEvent(QEvent* event) {
     return true;
 }
 
-void ReportView::Hover(int row) {
+void ListViewWidget::Hover(int row) {
     if (row != hoveredRow) {
         hoveredRow = row;
         viewport()->update();

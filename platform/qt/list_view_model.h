@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The table a report list shows, pulled from the core: the row and column counts and headings are
+// The table a list view shows, pulled from the core: the row and column counts and headings are
 // read when the core says they changed, and every cell's text is asked for when the view needs it
 // (to paint it, or for a screen reader). Nothing of a cell is kept.
 
@@ -14,9 +14,9 @@
 
 namespace platform::qt {
 
-class ReportModel : public QAbstractTableModel {
+class ListViewModel : public QAbstractTableModel {
 public:
-    ReportModel(HWND list, QObject* owner) : QAbstractTableModel(owner), list(list) {}
+    ListViewModel(HWND list, QObject* owner) : QAbstractTableModel(owner), list(list) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The report list: the core's rows, columns, selection and label editor shown in a tree view.
+// The list view: the core's rows, columns, selection and label editor shown in a tree view.
 
-#include "platform/qt/report_list.h"
+#include "platform/qt/list_view_control.h"
 
 #include <algorithm>
 
@@ -12,14 +12,14 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_editor.h"
-#include "platform/qt/report_model.h"
-#include "platform/qt/report_view.h"
+#include "platform/qt/list_view_model.h"
+#include "platform/qt/list_view_widget.h"
 
 namespace platform::qt {
 
-ReportList::ReportList(HWND handle, QWidget* parent) : NativeWindow(handle) {
-    view = new ReportView(handle, parent);
-    model = new ReportModel(handle, view);
+ListViewControl::ListViewControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
+    view = new ListViewWidget(handle, parent);
+    model = new ListViewModel(handle, view);
     view->setModel(model);
     if (const std::optional<view::WindowState> record = Record()) {
         view->setFont(FontOf(record->font));
@@ -29,7 +29,7 @@ ReportList::ReportList(HWND handle, QWidget* parent) : NativeWindow(handle) {
     Settle();
 }
 
-void ReportList::Update(Change what) {
+void ListViewControl::Update(Change what) {
     switch (what) {
         case Change::ListColumns:
             columnsChanged = true;
@@ -53,7 +53,7 @@ void ReportList::Update(Change what) {
     }
 }
 
-void ReportList::Settle() {
+void ListViewControl::Settle() {
     if (columnsChanged) {
         columnsChanged = false;
         if (model->ReloadColumns()) {
@@ -79,7 +79,7 @@ void ReportList::Settle() {
 
 // The heading shows the arrow the program set, and Qt's own flip on a click is undone here. Qt
 // draws its descending order with the upward arrow, the one HDF_SORTUP asks for.
-void ReportList::ShowSortArrow() {
+void ListViewControl::ShowSortArrow() {
     QHeaderView* heading = view->header();
     for (int column = 0; column < model->columnCount(); ++column) {
         const int arrow = view::ListColumnAt(handle, column).sortArrow;
@@ -92,12 +92,12 @@ void ReportList::ShowSortArrow() {
     heading->setSortIndicatorShown(false);
 }
 
-int ReportList::RowsPerPage() const {
+int ListViewControl::RowsPerPage() const {
     const int rowHeight = model->rowCount() > 0 ? view->sizeHintForRow(0) : 0;
     return rowHeight > 0 ? std::max(view->viewport()->height() / rowHeight, 1) : 0;
 }
 
-void ReportList::ShowLabelEditor() {
+void ListViewControl::ShowLabelEditor() {
     if (editor) {
         editor->Dismiss();
         editor = nullptr;
@@ -116,13 +116,13 @@ void ReportList::ShowLabelEditor() {
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-void ReportList::ShowColumns() {
+void ListViewControl::ShowColumns() {
     for (int column = 0; column < model->columnCount(); ++column) {
         view->header()->resizeSection(column, model->ColumnWidth(column));
     }
 }
 
-void ReportList::ShowSelection() {
+void ListViewControl::ShowSelection() {
     QItemSelectionModel* selection = view->selectionModel();
     int selected = -1;
     for (int row = 0; row < model->rowCount() && selected < 0; ++row) {

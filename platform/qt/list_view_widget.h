@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The tree view that draws a report list. Mouse presses on rows and headings are handed to the
+// The tree view that draws a list view. Mouse presses on rows and headings are handed to the
 // core instead of selecting anything natively; the row under the mouse is tracked for the hover
 // highlight, and a cell too narrow for its text shows the whole text as a tooltip.
 
@@ -11,9 +11,9 @@
 
 namespace platform::qt {
 
-class ReportView : public QTreeView {
+class ListViewWidget : public QTreeView {
 public:
-    ReportView(HWND list, QWidget* parent);
+    ListViewWidget(HWND list, QWidget* parent);
 
     int HoveredRow() const { return hoveredRow; }
 
