@@ -5,7 +5,7 @@
 #include "platform/core/builtin_classes.h"
 
 #include "platform/core/controls/controls.h"
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
 
 #include "platform/core/listview/listview.h"
 

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "platform/core/builtin_classes.h"
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
+#include "platform/core/dialog_keys.h"
 #include "platform/core/focus.h"
 #include "platform/core/resources.h"
 #include "platform/core/state.h"

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
+#include "platform/core/dialog_keys.h"
 #include "platform/core/window_table.h"
 
 namespace platform::core {

@@ -3,7 +3,7 @@
 // The read-only view of the core's windows that driver.h offers drivers, over the core's records.
 
 #include "platform/core/controls/controls.h"
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
 #include "platform/core/listview/listview.h"
 #include "platform/core/menu.h"
 #include "platform/core/message_box.h"

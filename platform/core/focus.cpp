@@ -4,7 +4,7 @@
 
 #include "platform/core/focus.h"
 
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_keys.h"
 #include "platform/core/state.h"
 #include "platform/core/window_table.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/controls/controls.h"
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
 #include "platform/core/resources.h"
 #include "platform/core/window.h"
 #include "platform/driver.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/dialog.h"
+#include "platform/core/dialog_box.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 #include "ui/win_main.h"
