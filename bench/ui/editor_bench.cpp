@@ -13,7 +13,8 @@
 #include <string>
 
 #include "platform/core/listview/listview.h"
-#include "platform/headless/headless.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/headless/run_program.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"

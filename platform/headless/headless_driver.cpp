@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/headless/headless.h"
-
 namespace headless {
 
 namespace {

@@ -5,6 +5,7 @@
 // them: the program runs until it waits (for input, on a message box or on a file dialog), then
 // the script runs until it gives input or an answer. Only one of them runs at any moment.
 
+#include <climits>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,13 @@
 #include "platform/driver.h"
 
 namespace headless {
+
+// Fixed metrics: every character is this many pixels wide in every font. The C library's
+// <climits> may define CHAR_WIDTH (bits in a char) as a macro; it is included above and the macro
+// dropped, so this name stays usable.
+#undef CHAR_WIDTH
+constexpr int CHAR_WIDTH = 7;
+constexpr int LINE_HEIGHT = 13;
 
 class HeadlessDriver : public platform::Driver {
 public:

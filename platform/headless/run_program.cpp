@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/headless/headless.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/run_program.h"
 #include "platform/program.h"
 
 namespace headless {

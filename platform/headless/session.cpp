@@ -6,8 +6,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/headless/headless.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/session.h"
 
 namespace headless {
 

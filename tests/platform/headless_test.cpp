@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/run_program.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/test_resources.h"
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "platform/headless/run_program.h"
 #include "recipe/file_calls.h"
 
 #include "resources/resource_ids.h"

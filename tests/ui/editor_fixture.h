@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "platform/headless/session.h"
 #include "tests/support/recipe_files.h"
 
 namespace quillax_test {

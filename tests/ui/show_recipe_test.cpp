@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/headless/headless_driver.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The headless driver: fixed text metrics, recorded message boxes, scripted file-dialog answers
-// and an input API, so tests can drive a whole program as a user would. The program runs on its
-// own thread; the script and the program take turns, so at any moment exactly one of them runs and
-// everything the script reads is the state in which the program waits for input.
+// The script's side of a headless run: the input a user gives, the answers to message boxes and
+// file dialogs, and what the user sees, so tests can drive a whole program as a user would. The
+// program runs on its own thread; the script and the program take turns, so at any moment exactly
+// one of them runs and everything the script reads is the state in which the program waits for
+// input.
 
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,18 +79,5 @@ public:
     int ListBoxHorizontalExtent(int controlId) const;
     bool ProgramEnded() const;
 };
-
-// Runs the program's WinMain with the headless driver and the given script; returns the exit code.
-// When the script returns while the program still runs, no more input comes, so GetMessageA
-// answers WM_QUIT and the program ends as a process that is stopped would: nothing is asked and
-// nothing is saved. The arguments are the command line's, after the program's name.
-int RunProgram(const std::function<void(Session&)>& script, const std::vector<std::string>& arguments = {});
-
-// Fixed metrics: every character is this many pixels wide in every font. The C library's
-// <climits> may define CHAR_WIDTH (bits in a char) as a macro; it is included above and the macro
-// dropped, so this name stays usable.
-#undef CHAR_WIDTH
-constexpr int CHAR_WIDTH = 7;
-constexpr int LINE_HEIGHT = 13;
 
 }  // namespace headless
