@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program's resources behind the Load* functions, and the queries a driver needs to show
-// them: the images of an icon group, a window class's icons, a dialog template, the arrow cursor.
+// The program's resources behind the Load* functions, and the queries the rest of the layer
+// needs: the images of an icon group and a window class's icons (which platform::view passes on
+// to a driver), a dialog template, the arrow cursor.
 
 #include <span>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 // The built-in dialog controls ("BUTTON", "EDIT", "STATIC", "LISTBOX"): their registration, and
-// what a driver reads to show them. Each reader returns the empty answer for a window that is not
-// that kind of control.
+// what platform::view reads of them for a driver. Each reader returns the empty answer for a
+// window that is not that kind of control.
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 // The report list view, WC_LISTVIEWA, as the rest of the layer sees it: its registration, and
-// what a display driver reads to show a list. Every reader gives the empty answer for a window
+// what platform::view reads of a list for a driver. Every reader gives the empty answer for a window
 // that is not a list view.
 //
 // A driver learns of changes through Driver::WindowChanged: ListColumns (columns), ListItems
