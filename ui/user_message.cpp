@@ -4,7 +4,8 @@
 
 #include "ui/user_message.h"
 
-#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "platform/win32.h"
 #include "ui/caption_and_commands.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr int REPORT_TEXT_BYTES = 256;
-
-char heldReport[REPORT_TEXT_BYTES];
+// Held whole: a report may name a path of any length the system allows, such as where a damaged
+// file's old content was kept.
+std::string heldReport;
 
 }  // namespace
 
@@ -29,15 +30,14 @@ void ShowUserMessage(const char* text) {
 void HoldReport(const char* text) {
     // One command gives at most one report; should a second come, the first is not lost.
     ShowHeldReport();
-    std::snprintf(heldReport, sizeof heldReport, "%s", text);
+    heldReport = text;
 }
 
 void ShowHeldReport() {
-    if (heldReport[0] == '\0') {
+    if (heldReport.empty()) {
         return;
     }
-    char text[REPORT_TEXT_BYTES];
-    std::snprintf(text, sizeof text, "%s", heldReport);
-    heldReport[0] = '\0';
-    ShowUserMessage(text);
+    const std::string text = std::move(heldReport);
+    heldReport.clear();
+    ShowUserMessage(text.c_str());
 }
