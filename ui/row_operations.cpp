@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// Inserting and deleting one row in the table and in the list, which then shows table order.
+// Inserting and deleting one row, and keeping the list in step: it then shows table order.
 
 #include "ui/row_operations.h"
 
 #include <cstring>
 
-#include "recipe/recipe_table.h"
+#include "recipe/row_edits.h"
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"
 #include "ui/row_reference.h"
@@ -19,13 +19,12 @@ void SetName(char (&field)[NAME_FIELD_BYTES], const char* name) {
     std::strcpy(field, name);
 }
 
-void FillDefaultRow(RecipeRow& row) {
+RecipeRow DefaultRow() {
+    RecipeRow row{};
     SetName(row.useItem, "Flour");
-    row.useIndex = 0;
     SetName(row.onItem, "Water");
-    row.onIndex = 0;
     SetName(row.toProduce, "Dough");
-    row.sellable = 0;
+    return row;
 }
 
 // Points list item i at table row i again, for every row: the list then shows table order.
@@ -50,13 +49,11 @@ void InsertDefaultRow() {
     if (selected.rowIndex != -1) {
         rowIndex = selected.rowIndex;
         listPosition = selected.listPosition;
-        std::memmove(&recipeTable[rowIndex + 1], &recipeTable[rowIndex],
-                     sizeof(RecipeRow) * static_cast<std::size_t>(rowCount - rowIndex));
+    }
+    if (!InsertRecipeRow(rowIndex, DefaultRow())) {
+        return;
     }
     InsertRowItem(listPosition, rowIndex);
-    FillDefaultRow(recipeTable[rowIndex]);
-    rowCount += 1;
-    ReindexRecipes();
     RepointListItems();
     // The list shows table order now, so the row that was selected, one place later in the table
     // than before, is found at its own table position; after a sort that is not where the
@@ -64,7 +61,6 @@ void InsertDefaultRow() {
     if (selected.rowIndex != -1) {
         SelectListItem(selected.rowIndex + 1);
     }
-    isDirty = 1;
 }
 
 void DeleteSelectedRow() {
@@ -74,13 +70,6 @@ void DeleteSelectedRow() {
         return;
     }
     SendMessageA(recipeList, LVM_DELETEITEM, static_cast<WPARAM>(selected.listPosition), 0);
-    const int rowsAfter = rowCount - 1 - selected.rowIndex;
-    if (rowsAfter > 0) {
-        std::memmove(&recipeTable[selected.rowIndex], &recipeTable[selected.rowIndex + 1],
-                     sizeof(RecipeRow) * static_cast<std::size_t>(rowsAfter));
-    }
-    rowCount -= 1;
-    ReindexRecipes();
+    DeleteRecipeRow(selected.rowIndex);
     RepointListItems();
-    isDirty = 1;
 }

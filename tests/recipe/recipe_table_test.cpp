@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 
+#include "recipe/row_edits.h"
 #include "tests/recipe/recipe_fixture.h"
 
 namespace {
@@ -67,9 +68,7 @@ TEST_F(RecipeTableTest, DeletingARowRenumbersTheLinks) {
         {"Dough", "Fire", "Bread"},
     });
     ExpectLinks({{0, 0}, {1, 0}, {0, 0}, {2, 3}, {1, 0}});
-    std::memmove(&recipeTable[1], &recipeTable[2], 3 * sizeof(RecipeRow));
-    rowCount = 4;
-    ReindexRecipes();
+    DeleteRecipeRow(1);
     ExpectLinks({{0, 0}, {0, 0}, {4, 2}, {1, 0}});
 }
 
