@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/mnemonics.h"
-#include "platform/qt/qt_driver.h"
+#include "platform/qt/native_window.h"
 
 namespace platform::qt {
 namespace {
@@ -61,24 +62,24 @@ std::vector<view::WindowState> ChildrenOf(HWND parent) {
     return children;
 }
 
-void NameChildren(HWND parent, const QString& caption, const QtDriver& driver) {
+void NameChildren(HWND parent, const QString& caption, const NativeWindows& nativeWindows) {
     const std::vector<view::WindowState> children = ChildrenOf(parent);
     for (const view::WindowState& child : children) {
-        NativeWindow* native = driver.Find(child.handle);
+        NativeWindow* native = nativeWindows.Find(child.handle);
         QWidget* widget = native ? native->Widget() : nullptr;
         if (widget && widget->accessibleName().isEmpty()) {
             const std::optional<view::WindowState> label = LabelBeside(child, children);
             widget->setAccessibleName(label ? LabelName(*label) : caption);
         }
-        NameChildren(child.handle, caption, driver);
+        NameChildren(child.handle, caption, nativeWindows);
     }
 }
 
 }  // namespace
 
-void NameUnlabelledControls(HWND topLevel, const QtDriver& driver) {
+void NameUnlabelledControls(HWND topLevel, const NativeWindows& nativeWindows) {
     const std::optional<view::WindowState> state = view::StateOf(topLevel);
-    NameChildren(topLevel, FromAnsi(state ? state->text : std::string()), driver);
+    NameChildren(topLevel, FromAnsi(state ? state->text : std::string()), nativeWindows);
 }
 
 }  // namespace platform::qt

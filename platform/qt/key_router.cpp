@@ -13,7 +13,6 @@
 #include "platform/qt/ansi_validator.h"
 #include "platform/qt/edit_control.h"
 #include "platform/qt/native_window.h"
-#include "platform/qt/qt_driver.h"
 #include "platform/qt/top_level_window.h"
 
 namespace platform::qt {
@@ -102,7 +101,7 @@ CoreKey CoreKeyOf(const QKeyEvent& event) {
     return key;
 }
 
-KeyRouter::KeyRouter(QtDriver& driver) : driver(driver) {
+KeyRouter::KeyRouter(const NativeWindows& nativeWindows) : nativeWindows(nativeWindows) {
     qApp->installEventFilter(this);
 }
 
@@ -160,7 +159,7 @@ void KeyRouter::Route(QKeyEvent& event) {
 // A plain key down is an edit box's to act on.
 void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
     if (message == WM_KEYDOWN) {
-        if (auto* edit = dynamic_cast<EditControl*>(driver.Find(window))) {
+        if (auto* edit = dynamic_cast<EditControl*>(nativeWindows.Find(window))) {
             edit->DefaultKey(key);
         }
         return;
@@ -171,7 +170,7 @@ void KeyRouter::DefaultKey(HWND window, UINT message, WPARAM key) {
     if (!mnemonic && !menuKey) {
         return;
     }
-    auto* topLevel = dynamic_cast<TopLevelWindow*>(driver.Find(view::TopLevel(window)));
+    auto* topLevel = dynamic_cast<TopLevelWindow*>(nativeWindows.Find(view::TopLevel(window)));
     if (topLevel && mnemonic) {
         topLevel->OpenMenu(static_cast<char>(key));
     } else if (topLevel) {

@@ -10,13 +10,12 @@
 
 #include <QObject>
 
+#include "platform/qt/native_windows.h"
 #include "platform/win32.h"
 
 class QKeyEvent;
 
 namespace platform::qt {
-
-class QtDriver;
 
 struct CoreKey {
     UINT virtualKey = 0;  // 0 when the key has no virtual key of its own
@@ -29,7 +28,7 @@ CoreKey CoreKeyOf(const QKeyEvent& event);
 
 class KeyRouter : public QObject {
 public:
-    explicit KeyRouter(QtDriver& driver);
+    explicit KeyRouter(const NativeWindows& nativeWindows);
 
     // Widgets that keep their native keys: an editor the core has no window for.
     static void KeepNativeKeys(QWidget* widget);
@@ -43,7 +42,7 @@ protected:
 private:
     void Route(QKeyEvent& event);
 
-    QtDriver& driver;
+    const NativeWindows& nativeWindows;
 };
 
 }  // namespace platform::qt

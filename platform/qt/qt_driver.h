@@ -12,10 +12,11 @@
 #include "platform/qt/focus_reporter.h"
 #include "platform/qt/key_router.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/native_windows.h"
 
 namespace platform::qt {
 
-class QtDriver : public Driver {
+class QtDriver : public Driver, public NativeWindows {
 public:
     void WindowCreated(HWND window) override;
     void WindowDestroyed(HWND window) override;
@@ -32,7 +33,7 @@ public:
 
     bool WaitForInput() override;
 
-    NativeWindow* Find(HWND window) const;
+    NativeWindow* Find(HWND window) const override;
     EventPump& Pump() { return pump; }
 
 private:
