@@ -6,11 +6,11 @@
 
 #include "ui/row_reference.h"
 
-bool SortState[RECIPE_COLUMN_COUNT];
+bool sortAscending[RECIPE_COLUMN_COUNT];
 
 namespace {
 
-unsigned char FoldAsciiUpper(unsigned char byte) {
+unsigned char FoldAsciiToLower(unsigned char byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
@@ -47,8 +47,8 @@ int CompareNamesNoCase(const char* first, const char* second) {
             }
             continue;
         }
-        const unsigned char foldedA = FoldAsciiUpper(a);
-        const unsigned char foldedB = FoldAsciiUpper(b);
+        const unsigned char foldedA = FoldAsciiToLower(a);
+        const unsigned char foldedB = FoldAsciiToLower(b);
         if (foldedA != foldedB) {
             return foldedA < foldedB ? -1 : 1;
         }
@@ -62,12 +62,12 @@ int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM column) {
         return 0;
     }
     const int ascending = CompareAscending(recipeTable[slotA], recipeTable[slotB], static_cast<int>(column));
-    return SortState[column] ? ascending : -ascending;
+    return sortAscending[column] ? ascending : -ascending;
 }
 
 void SortByColumn(HWND list, int column) {
     if (column >= 0 && column < RECIPE_COLUMN_COUNT) {
-        SortState[column] = !SortState[column];
+        sortAscending[column] = !sortAscending[column];
     }
     SendMessageA(list, LVM_SORTITEMS, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(CompareRows));
     ShowSortArrow(list, column);
@@ -81,7 +81,7 @@ void ShowSortArrow(HWND list, int sortedColumn) {
         SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
         heading.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
         if (column == sortedColumn) {
-            heading.fmt |= SortState[column] ? HDF_SORTUP : HDF_SORTDOWN;
+            heading.fmt |= sortAscending[column] ? HDF_SORTUP : HDF_SORTDOWN;
         }
         SendMessageA(header, HDM_SETITEMA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
     }

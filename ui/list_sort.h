@@ -6,9 +6,10 @@
 #include "platform/win32.h"
 #include "ui/recipe_list.h"
 
-// One direction per column, flipped by every click on its heading and never reset. The first
-// click sorts ascending (sellable rows first for the last column).
-extern bool SortState[RECIPE_COLUMN_COUNT];
+// One direction per column: true when the column sorts ascending (sellable rows first for the last
+// column). Flipped by every click on its heading before the sort and never reset, so all start
+// false and the first click sorts ascending.
+extern bool sortAscending[RECIPE_COLUMN_COUNT];
 
 // -1, 0 or +1: the names compared byte by byte as unsigned values, with A to Z folded to a to z.
 int CompareNamesNoCase(const char* first, const char* second);

@@ -20,7 +20,7 @@ void ResetProgramState() {
     rowCount = 0;
     isDirty = 0;
     undoAvailable = 0;
-    std::memset(SortState, 0, sizeof SortState);
+    std::memset(sortAscending, 0, sizeof sortAscending);
     fileCalls = systemFileCalls;
     mainWindow = nullptr;
     recipeList = nullptr;
