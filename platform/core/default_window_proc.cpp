@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/core_state.h"
 #include "platform/core/fonts.h"
 #include "platform/core/menu.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 using namespace platform::core;

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "platform/core/builtin_classes.h"
+#include "platform/core/core_state.h"
 #include "platform/core/dialog_box.h"
 #include "platform/core/dialog_keys.h"
 #include "platform/core/focus.h"
 #include "platform/core/resources.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 namespace platform::core {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/core/state.h"
+#include "platform/core/core_state.h"
 #include "platform/core/window_table.h"
 #include "platform/driver.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/focus.h"
 
+#include "platform/core/core_state.h"
 #include "platform/core/dialog_keys.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 namespace platform::core {

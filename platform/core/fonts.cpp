@@ -4,7 +4,7 @@
 
 #include "platform/core/fonts.h"
 
-#include "platform/core/state.h"
+#include "platform/core/core_state.h"
 
 namespace platform::core {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/core_state.h"
 #include "platform/core/message_queue.h"
-#include "platform/core/state.h"
 #include "platform/core/window.h"
 
 namespace platform::input {

@@ -8,8 +8,8 @@
 
 #include <cstring>
 
+#include "platform/core/core_state.h"
 #include "platform/core/resources.h"
-#include "platform/core/state.h"
 
 namespace platform::core {
 

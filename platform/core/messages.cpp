@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/core/core_state.h"
 #include "platform/core/message_queue.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 namespace platform::core {

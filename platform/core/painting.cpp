@@ -3,8 +3,8 @@
 // Invalidation and painting, device contexts and text measurement. The core draws nothing: an
 // invalidated window is repainted by the driver, and its WM_PAINT only validates it.
 
+#include "platform/core/core_state.h"
 #include "platform/core/fonts.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 using namespace platform::core;

@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "platform/core/builtin_classes.h"
+#include "platform/core/core_state.h"
 #include "platform/core/resources.h"
-#include "platform/core/state.h"
 
 namespace platform {
 
 void ResetCore() {
     core::ResetState();
+    core::RegisterBuiltinClasses();
 }
 
 int RunWinMain(int argc, char** argv) {

@@ -3,7 +3,7 @@
 
 // Looking up registered window classes. Class names compare without regard to case.
 
-#include "platform/core/state.h"
+#include "platform/core/core_state.h"
 
 namespace platform::core {
 

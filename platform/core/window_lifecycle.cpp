@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/core/core_state.h"
 #include "platform/core/focus.h"
 #include "platform/core/menu.h"
-#include "platform/core/state.h"
 #include "platform/core/window_class.h"
 #include "platform/core/window_table.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "platform/core/core_state.h"
 #include "platform/core/focus.h"
-#include "platform/core/state.h"
 #include "platform/core/window_table.h"
 
 using namespace platform::core;

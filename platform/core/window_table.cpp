@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/core/state.h"
+#include "platform/core/core_state.h"
 
 namespace platform::core {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 namespace platform::core::listview {
 

@@ -6,7 +6,7 @@
 // Not done yet: deleting columns, changing a column after it was inserted, column images, the
 // heading's own sort arrows, and widths of LVSCW_AUTOSIZE.
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 namespace platform::core::listview {
 

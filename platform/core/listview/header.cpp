@@ -9,7 +9,7 @@
 
 #include "platform/core/listview/header.h"
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 namespace platform::core::listview {
 

@@ -8,7 +8,7 @@
 // Not done yet: LVIF_IMAGE, LVIF_INDENT, LVIF_DI_SETITEM and the item text limit of the platform
 // the editor was designed for; LVNI_ABOVE, LVNI_BELOW and the other geometric LVM_GETNEXTITEM flags.
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 namespace platform::core::listview {
 

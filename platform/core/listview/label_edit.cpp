@@ -5,8 +5,8 @@
 #include "platform/core/listview/label_edit.h"
 
 #include "platform/core/listview/cell_text.h"
+#include "platform/core/listview/list_view_state.h"
 #include "platform/core/listview/notifications.h"
-#include "platform/core/listview/state.h"
 
 namespace platform::core::listview {
 

@@ -3,8 +3,8 @@
 // The list view as a driver reads it.
 
 #include "platform/core/listview/cell_text.h"
+#include "platform/core/listview/list_view_state.h"
 #include "platform/core/listview/listview.h"
-#include "platform/core/listview/state.h"
 
 namespace platform::core::listview {
 

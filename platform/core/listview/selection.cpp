@@ -7,8 +7,8 @@
 
 #include "platform/core/listview/selection.h"
 
+#include "platform/core/listview/list_view_state.h"
 #include "platform/core/listview/notifications.h"
-#include "platform/core/listview/state.h"
 
 namespace platform::core::listview {
 

@@ -5,7 +5,7 @@
 //
 // Not done yet: LVM_SORTITEMSEX (comparing by position), LVS_SORTASCENDING and LVS_SORTDESCENDING.
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 namespace platform::core::listview {
 

@@ -11,9 +11,9 @@
 #include "platform/core/listview/input.h"
 #include "platform/core/listview/item_messages.h"
 #include "platform/core/listview/label_edit.h"
+#include "platform/core/listview/list_view_state.h"
 #include "platform/core/listview/listview.h"
 #include "platform/core/listview/sort.h"
-#include "platform/core/listview/state.h"
 
 namespace platform::core::listview {
 

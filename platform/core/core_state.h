@@ -75,8 +75,8 @@ struct CoreState {
 
 CoreState& State();
 
-// Starts a clean core for a new program run and registers the built-in classes. Handle numbers
-// keep growing across runs, so a handle kept from an earlier run never names a new window.
+// Starts a clean core for a new program run, with no window classes yet. Handle numbers keep
+// growing across runs, so a handle kept from an earlier run never names a new window.
 void ResetState();
 
 // A fresh handle number, never 0 and never below 0x10000 (so it is never mistaken for a resource

@@ -2,9 +2,7 @@
 
 // The core's one state record and the handle numbers.
 
-#include "platform/core/state.h"
-
-#include "platform/core/builtin_classes.h"
+#include "platform/core/core_state.h"
 
 namespace platform::core {
 
@@ -19,7 +17,6 @@ CoreState& State() {
 
 void ResetState() {
     State() = CoreState{};
-    RegisterBuiltinClasses();
 }
 
 std::uintptr_t NewHandleNumber() {

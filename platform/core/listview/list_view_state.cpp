@@ -2,7 +2,7 @@
 
 // The list view's record: state queries and the positions that follow their items.
 
-#include "platform/core/listview/state.h"
+#include "platform/core/listview/list_view_state.h"
 
 #include <algorithm>
 
