@@ -22,7 +22,6 @@ constexpr MenuItem fileItems[] = {
     {"E&xit", IDM_EXIT},
 };
 
-// Undo shows Ctrl+Z as a hint only: the accelerator table has no entry for it.
 constexpr MenuItem editItems[] = {
     {"&Undo\tCtrl+Z", IDM_UNDO},           SEPARATOR,
     {"&Insert Row\tIns", IDM_INSERTROW},   {"&Delete Row\tDel", IDM_DELETEROW},

@@ -79,16 +79,16 @@ TEST_F(CommandStateTest, InsertAndDeleteKeysWorkOnlyWithoutModifiers) {
     });
 }
 
-TEST_F(CommandStateTest, CtrlZSendsNothingWhileTheUndoItemWorks) {
+TEST_F(CommandStateTest, CtrlZUndoesAsTheMenuItemDoesAndNothingOnceUndone) {
     Run([](Session& session) {
+        session.PressKey(VK_INSERT);
         session.PressKey(VK_INSERT);
         ASSERT_FALSE(session.MenuItemGrayed(IDM_UNDO));
         session.PressKey('Z', ModCtrl);
         EXPECT_EQ(session.ListCells().size(), 1u);
-
-        session.ChooseMenuItem(IDM_UNDO);
-        EXPECT_TRUE(session.ListCells().empty());
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+        session.PressKey('Z', ModCtrl);
+        EXPECT_EQ(session.ListCells().size(), 1u);
     });
 }
 
@@ -119,14 +119,13 @@ TEST_F(CommandStateTest, CaptionShowsTheFileNameAndTheChangedMarkOnlyWithAName) 
         session.ChooseMenuItem(IDM_REINDEX);
         EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
 
-        // A cancelled Open drops the name; the rows and the changed flag stay.
-        session.ChooseMenuItem(IDM_OPEN);
-        session.AnswerMessageBox(IDNO);
-        session.CancelFileDialog();
-        session.DismissMessageBox();
+        // New drops the name; Save stays offered once there are rows, as Save As.
+        session.PressKey('N', ModCtrl);
         EXPECT_EQ(session.Caption(), "Quillax");
-        EXPECT_EQ(session.ListCells().size(), 2u);
         EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        session.PressKey(VK_INSERT);
+        EXPECT_EQ(session.Caption(), "Quillax");
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_SAVE));
         EXPECT_FALSE(session.MenuItemGrayed(IDM_SAVEAS));
     });
 }
