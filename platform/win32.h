@@ -346,13 +346,16 @@ constexpr int IDNO = 7;
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_DEFBUTTON1 = 0x0000;
 constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_DEFBUTTON3 = 0x0200;
 constexpr UINT MB_DEFMASK = 0x0F00;
 constexpr UINT MB_ICONERROR = 0x0010;
+constexpr UINT MB_ICONWARNING = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_ICONMASK = 0x00F0;
 
 // WM_GETDLGCODE answers
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;
@@ -577,6 +580,10 @@ constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
+// CommDlgExtendedError's answers; 0 after a dialog the user closed without choosing a file
+constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
+
 using LPOFNHOOKPROC = UINT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
 struct OPENFILENAMEA {
@@ -686,5 +693,6 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 void InitCommonControls();
 BOOL GetOpenFileNameA(LPOPENFILENAMEA request);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA request);
+DWORD CommDlgExtendedError();
 
 #endif

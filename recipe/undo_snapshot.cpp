@@ -17,6 +17,8 @@ struct UndoSnapshot {
     RecipeRow undoRows[MAX_RECIPES];
     std::int32_t undoRowCount;
     std::uint8_t undoIsDirty;
+    char undoFilePath[PATH_BUFFER_BYTES];  // New drops the name, so Undo must bring it back
+    char undoFileTitle[PATH_BUFFER_BYTES];
 };
 
 UndoSnapshot undoSnapshot;
@@ -27,6 +29,8 @@ void TakeUndoSnapshot() {
     std::memcpy(undoSnapshot.undoRows, recipeTable, sizeof recipeTable);
     undoSnapshot.undoRowCount = rowCount;
     undoSnapshot.undoIsDirty = isDirty;
+    std::memcpy(undoSnapshot.undoFilePath, filePath, sizeof filePath);
+    std::memcpy(undoSnapshot.undoFileTitle, fileTitle, sizeof fileTitle);
     undoAvailable = 1;
 }
 
@@ -37,6 +41,8 @@ void RestoreUndoSnapshot() {
     std::memcpy(recipeTable, undoSnapshot.undoRows, sizeof recipeTable);
     rowCount = undoSnapshot.undoRowCount;
     isDirty = undoSnapshot.undoIsDirty;
+    std::memcpy(filePath, undoSnapshot.undoFilePath, sizeof filePath);
+    std::memcpy(fileTitle, undoSnapshot.undoFileTitle, sizeof fileTitle);
     RebuildRecipeList();
     undoAvailable = 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// One level of undo: a copy of the whole table storage with rowCount and isDirty.
+// One level of undo: a copy of the whole table storage with rowCount, isDirty and the file name.
 
 #include <cstdint>
 

@@ -33,17 +33,15 @@ void SetCommandGrayed(HMENU menu, int command, bool grayed) {
 void UpdateCaptionAndCommands() {
     HMENU menu = GetMenu(mainWindow);
     LoadStringA(appInstance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
-    bool saveGrayed = true;
     if (fileTitle[0] != '\0') {
         AppendToCaption(" - [");
         AppendToCaption(fileTitle);
         AppendToCaption(isDirty != 0 ? " (changed)]" : "]");
-        saveGrayed = rowCount == 0;
     }
-    SetCommandGrayed(menu, IDM_SAVE, saveGrayed);
     SetWindowTextA(mainWindow, captionText);
     SetCommandGrayed(menu, IDM_UNDO, undoAvailable == 0);
-    for (int command : {IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX}) {
+    // Save without a file name runs Save As, so both need only rows to save.
+    for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX}) {
         SetCommandGrayed(menu, command, rowCount == 0);
     }
     SetCommandGrayed(menu, IDM_SHOWRECIPE, FindSelectedRow().rowIndex == -1);

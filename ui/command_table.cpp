@@ -5,14 +5,12 @@
 
 #include "ui/command_table.h"
 
-#include "recipe/recipe_save.h"
 #include "resources/resource_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/caption_and_commands.h"
 #include "ui/edit_row_dialog.h"
 #include "ui/file_commands.h"
 #include "ui/row_commands.h"
-#include "ui/selected_row.h"
 #include "ui/show_recipe_dialog.h"
 #include "ui/user_message.h"
 #include "ui/win_main.h"
@@ -29,7 +27,7 @@ void Exit() {
 }
 
 void Save() {
-    SaveRecipeFile(ListDisplayOrder());
+    SaveDocument();
     UpdateCaptionAndCommands();
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-// The File menu's document commands. The dialogs write the chosen name straight into the
-// document's own filePath and fileTitle.
+// The File menu's document commands.
 
 #include "ui/file_commands.h"
 
@@ -26,18 +25,44 @@ namespace {
 
 constexpr char RECIPE_FILE_FILTER[] = "Recipe Files (.txt)\0*.TXT\0";
 
-OPENFILENAMEA RecipeFileDialogRecord() {
+// The name a file dialog chose. The dialog starts from the document's own name but writes into
+// this copy, so a cancelled dialog leaves the document's name as it was.
+struct ChosenFile {
+    char path[PATH_BUFFER_BYTES];
+    char title[PATH_BUFFER_BYTES];
+};
+
+OPENFILENAMEA RecipeFileDialogRecord(ChosenFile& chosen, DWORD flags) {
+    std::memcpy(chosen.path, filePath, sizeof chosen.path);
+    chosen.title[0] = '\0';
     OPENFILENAMEA record{};
     record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     record.lpstrFilter = RECIPE_FILE_FILTER;
     record.nFilterIndex = 1;
-    record.lpstrFile = filePath;
+    record.lpstrFile = chosen.path;
     record.nMaxFile = PATH_BUFFER_BYTES;
-    record.lpstrFileTitle = fileTitle;
+    record.lpstrFileTitle = chosen.title;
     record.nMaxFileTitle = PATH_BUFFER_BYTES;
-    record.Flags = OFN_PATHMUSTEXIST;
+    record.Flags = OFN_PATHMUSTEXIST | flags;
     record.lpstrDefExt = "TXT";
     return record;
+}
+
+// True when the user chose a file. A cancel shows nothing; only a dialog that failed is reported.
+bool ChooseFile(BOOL (*runDialog)(LPOPENFILENAMEA), DWORD flags, const char* failure, ChosenFile& chosen) {
+    OPENFILENAMEA record = RecipeFileDialogRecord(chosen, flags);
+    if (runDialog(&record) != 0) {
+        return true;
+    }
+    if (CommDlgExtendedError() != 0) {
+        ShowUserMessage(failure);
+    }
+    return false;
+}
+
+void NameDocument(const ChosenFile& chosen) {
+    std::memcpy(filePath, chosen.path, sizeof filePath);
+    std::memcpy(fileTitle, chosen.title, sizeof fileTitle);
 }
 
 // Tells the user, over the list that shows the opened file, which part of it the next save drops.
@@ -77,6 +102,8 @@ bool LoadChosenFile() {
 void NewRecipeTable() {
     TakeUndoSnapshot();
     rowCount = 0;
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
     SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
     UpdateCaptionAndCommands();
 }
@@ -85,13 +112,11 @@ bool OpenRecipeFile() {
     if (!SaveChangesIfWanted()) {
         return false;
     }
-    filePath[0] = '\0';
-    fileTitle[0] = '\0';
-    OPENFILENAMEA record = RecipeFileDialogRecord();
-    if (GetOpenFileNameA(&record) == 0) {
-        ShowUserMessage("GetOpenFileName failed!");
+    ChosenFile chosen;
+    if (!ChooseFile(GetOpenFileNameA, 0, "GetOpenFileName failed!", chosen)) {
         return false;
     }
+    NameDocument(chosen);
     return LoadChosenFile();
 }
 
@@ -113,10 +138,14 @@ bool OpenRecipeFileNamed(const char* path) {
 }
 
 bool SaveRecipeFileAs() {
-    OPENFILENAMEA record = RecipeFileDialogRecord();
-    if (GetSaveFileNameA(&record) == 0) {
-        ShowUserMessage("GetSaveFileName failed!");
+    ChosenFile chosen;
+    if (!ChooseFile(GetSaveFileNameA, OFN_OVERWRITEPROMPT, "GetSaveFileName failed!", chosen)) {
         return false;
     }
+    NameDocument(chosen);
     return SaveRecipeFile(ListDisplayOrder());
+}
+
+bool SaveDocument() {
+    return filePath[0] != '\0' ? SaveRecipeFile(ListDisplayOrder()) : SaveRecipeFileAs();
 }

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// New, Open and Save As: the document commands that join the recipe file to the file dialogs and
-// keep the list in step with the table. Save is the recipe writer's own, given the list's order.
+// New, Open, Save and Save As: the document commands that join the recipe file to the file dialogs
+// and keep the list in step with the table.
 
-// Empties the table (Undo can bring it back); keeps the file name and the changed flag.
+// Starts an untitled, empty table; keeps the changed flag. Undo brings back the rows and the name.
 void NewRecipeTable();
 
 // Asks about unsaved changes first, then runs the Open dialog and reads the chosen file. True when
-// a file was read and its rows put into the list.
+// a file was read and its rows put into the list. A cancelled dialog changes nothing.
 bool OpenRecipeFile();
 
 // Reads the named file as Open reads the one chosen in its dialog, without a question: the way a
 // file named on the command line is opened.
 bool OpenRecipeFileNamed(const char* path);
 
-// True when the file was written under the name chosen in the dialog.
+// True when the file was written under the name chosen in the dialog. Choosing another file that
+// exists is asked about first; a cancelled dialog changes nothing.
 bool SaveRecipeFileAs();
+
+// Save, or Save As while the document has no file name; true when the file was written.
+bool SaveDocument();

@@ -7,20 +7,18 @@
 
 #include <cstdio>
 
-#include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
-#include "ui/selected_row.h"
 #include "ui/user_message.h"
 #include "ui/win_main.h"
 
 namespace {
 
 // Save, or Save As while the document has no file name; true when the file was written.
-bool SaveDocument() {
-    const bool saved = filePath[0] != '\0' ? SaveRecipeFile(ListDisplayOrder()) : SaveRecipeFileAs();
+bool SaveBeforeGoingOn() {
+    const bool saved = SaveDocument();
     UpdateCaptionAndCommands();
     ShowHeldReport();
     return saved;
@@ -39,7 +37,7 @@ bool SaveChangesIfWanted() {
                   fileTitle[0] != '\0' ? fileTitle : "the recipe table");
     switch (MessageBoxA(mainWindow, question, title, MB_YESNOCANCEL | MB_DEFBUTTON1)) {
         case IDYES:
-            return SaveDocument();
+            return SaveBeforeGoingOn();
         case IDNO:
             return true;
         default:

@@ -71,6 +71,7 @@ struct CoreState {
     std::unordered_map<std::uintptr_t, DeviceContext> deviceContexts;
     // file dialogs
     std::string lastFileFolder;  // the folder of the last name a file dialog gave the program
+    DWORD fileDialogError = 0;   // CommDlgExtendedError: why the last file dialog failed, 0 if it did not
 };
 
 CoreState& State();

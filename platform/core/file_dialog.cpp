@@ -5,7 +5,7 @@
 // as a path: nothing here passes it to a shell or runs it.
 //
 // Not done yet: several selections, custom filters, hooks and templates, OFN_FILEMUSTEXIST,
-// OFN_OVERWRITEPROMPT, the read-only box, CommDlgExtendedError.
+// the read-only box.
 
 #include "platform/core/file_dialog.h"
 
@@ -168,13 +168,32 @@ bool FillRecord(OPENFILENAMEA& request, const fs::path& path) {
     return true;
 }
 
+// With OFN_OVERWRITEPROMPT, a save onto an existing file is asked about first, No the default.
+// The file the dialog was offered (the one being edited) is saved over without a question.
+bool ReplaceConfirmed(const fs::path& path, const fs::path& offered, const FileDialogRequest& dialog) {
+    std::error_code error;
+    if (!fs::exists(path, error) || fs::equivalent(path, offered, error)) {
+        return true;
+    }
+    const std::string question = path.filename().string() + " already exists.\nDo you want to replace it?";
+    return CurrentDriver().MessageBox(dialog.owner, question.c_str(), dialog.title.c_str(),
+                                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+// FALSE with CommDlgExtendedError 0 is a cancel; any other failure leaves its reason there.
+BOOL FailFileDialog(DWORD reason) {
+    State().fileDialogError = reason;
+    return FALSE;
+}
+
 BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
+    State().fileDialogError = 0;
     // The system takes the record in its full size or without the members later versions added.
     if (!request ||
         (request->lStructSize != sizeof(OPENFILENAMEA) &&
          request->lStructSize != OPENFILENAME_SIZE_VERSION_400A) ||
         !request->lpstrFile || request->nMaxFile == 0) {
-        return FALSE;
+        return FailFileDialog(CDERR_STRUCTSIZE);
     }
     FileDialogRequest dialog;
     dialog.owner = ToHandle(TopLevelOf(FromHandle(request->hwndOwner)));
@@ -182,6 +201,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     dialog.title = request->lpstrTitle ? request->lpstrTitle : (save ? "Save As" : "Open");
     StartingPlace(*request, dialog);
     ChooseFilter(*request, dialog);
+    const fs::path offered = fs::path(dialog.initialFolder) / dialog.initialName;
     Driver& driver = CurrentDriver();
     for (;;) {
         std::optional<std::string> typed = driver.FileDialog(dialog);
@@ -202,13 +222,16 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
             continue;
         }
         path = WithDefaultExtension(path, request->lpstrDefExt, save);
+        dialog.initialName = *typed;
         if (std::optional<std::string> refusal = Refusal(path, *request)) {
             driver.MessageBox(dialog.owner, refusal->c_str(), dialog.title.c_str(), MB_OK);
-            dialog.initialName = *typed;
+            continue;
+        }
+        if (save && (request->Flags & OFN_OVERWRITEPROMPT) && !ReplaceConfirmed(path, offered, dialog)) {
             continue;
         }
         if (!FillRecord(*request, path)) {
-            return FALSE;
+            return FailFileDialog(FNERR_BUFFERTOOSMALL);
         }
         State().lastFileFolder = path.parent_path().string();
         return TRUE;
@@ -241,4 +264,8 @@ BOOL GetOpenFileNameA(LPOPENFILENAMEA request) {
 
 BOOL GetSaveFileNameA(LPOPENFILENAMEA request) {
     return platform::core::RunFileDialog(request, true);
+}
+
+DWORD CommDlgExtendedError() {
+    return platform::core::State().fileDialogError;
 }

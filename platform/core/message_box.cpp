@@ -18,14 +18,26 @@ constexpr const char* DEFAULT_TITLE = "Error";
 namespace platform::core {
 
 bool MessageBoxHasButton(UINT type, int button) {
-    if ((type & MB_TYPEMASK) == MB_YESNOCANCEL) {
-        return button == IDYES || button == IDNO || button == IDCANCEL;
+    switch (type & MB_TYPEMASK) {
+        case MB_YESNOCANCEL:
+            return button == IDYES || button == IDNO || button == IDCANCEL;
+        case MB_YESNO:
+            return button == IDYES || button == IDNO;
+        default:
+            return button == IDOK;
     }
-    return button == IDOK;
 }
 
+// A Yes/No box has no Cancel; closing it unanswered is taken as No, which changes nothing.
 int MessageBoxCloseAnswer(UINT type) {
-    return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDCANCEL : IDOK;
+    switch (type & MB_TYPEMASK) {
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+    }
 }
 
 }  // namespace platform::core

@@ -10,7 +10,8 @@ namespace platform::core {
 // Whether the box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL).
 bool MessageBoxHasButton(UINT type, int button);
 
-// What a box answers when it is closed by its close button or Esc: Cancel when it has one, else OK.
+// What a box answers when it is closed by its close button or Esc: Cancel when it has one, No in a
+// Yes/No box, else OK.
 int MessageBoxCloseAnswer(UINT type);
 
 }  // namespace platform::core

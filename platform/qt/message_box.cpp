@@ -39,10 +39,18 @@ int DefaultButtonPlace(UINT type) {
 
 int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char* caption, UINT type) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (type & MB_ICONERROR) {
-        icon = QMessageBox::Critical;
-    } else if (type & MB_ICONINFORMATION) {
-        icon = QMessageBox::Information;
+    switch (type & MB_ICONMASK) {
+        case MB_ICONERROR:
+            icon = QMessageBox::Critical;
+            break;
+        case MB_ICONWARNING:
+            icon = QMessageBox::Warning;
+            break;
+        case MB_ICONINFORMATION:
+            icon = QMessageBox::Information;
+            break;
+        default:
+            break;
     }
     QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner);
     int place = 0;

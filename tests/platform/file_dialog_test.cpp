@@ -71,7 +71,7 @@ TEST_F(FileDialogTest, ChosenNameFillsTheFullPathAndTheTitle) {
 }
 
 // The short size of the record and the full one are taken; any other, such as the 32-bit 76, fails
-// before the user is asked.
+// before the user is asked, and CommDlgExtendedError tells that failure from a cancel.
 TEST_F(FileDialogTest, RecordSizeIsTheShortOrTheFullOne) {
     for (DWORD size :
          {static_cast<DWORD>(OPENFILENAME_SIZE_VERSION_400A), static_cast<DWORD>(sizeof record)}) {
@@ -82,7 +82,13 @@ TEST_F(FileDialogTest, RecordSizeIsTheShortOrTheFullOne) {
     record.lStructSize = 76;
     driver.fileAnswers.push_back((folder / "existing.txt").string());
     EXPECT_FALSE(GetOpenFileNameA(&record));
+    EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
     EXPECT_EQ(driver.fileRequests.size(), 2u);
+
+    record.lStructSize = sizeof record;
+    driver.fileAnswers.assign({std::nullopt});
+    EXPECT_FALSE(GetSaveFileNameA(&record));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
 TEST_F(FileDialogTest, DriverIsGivenTheInitialNameAndTheChosenFilter) {

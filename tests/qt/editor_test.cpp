@@ -259,20 +259,28 @@ TEST(QtEditor, ShowRecipeListsTheStepsInOrder) {
     });
 }
 
-TEST(QtEditor, CancelledOpenShowsErrorBoxAndClosingExitsWithZero) {
+// A cancelled dialog shows nothing; a file that cannot be read is reported in a box of its own.
+TEST(QtEditor, CancelledOpenShowsNothingAndAFailedOneAnOwnerlessBox) {
+    Fixture fixture;
     const int exitCode = qtsession::RunEditor([&](Session& session) {
+        const auto shownBox = [&session] {
+            return session.Read([] {
+                auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return shown ? std::make_pair(shown->windowTitle().toStdString(), shown->text().toStdString())
+                             : std::make_pair(std::string(), std::string());
+            });
+        };
         session.PressKey(Qt::Key_O, Qt::ControlModifier);
         session.Act([] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 dialog->reject();
             }
         });
-        const auto box = session.Read([] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return shown ? std::make_pair(shown->windowTitle().toStdString(), shown->text().toStdString())
-                         : std::make_pair(std::string(), std::string());
-        });
-        EXPECT_EQ(box, std::make_pair(std::string("Error"), std::string("GetOpenFileName failed!")));
+        EXPECT_EQ(session.Read([] { return QApplication::activeModalWidget(); }), nullptr);
+
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.folder / "missing.txt"));
+        EXPECT_EQ(shownBox().first, "Error");
+        EXPECT_EQ(shownBox().second.substr(0, 26), "Failed to open recipe file");
         // The program's failure boxes have no owner: centred on the screen, keeping the program waiting.
         EXPECT_TRUE(session.Read([] {
             QWidget* shown = QApplication::activeModalWidget();

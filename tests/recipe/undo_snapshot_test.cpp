@@ -58,22 +58,26 @@ TEST_F(UndoSnapshotTest, RestoresTheLastSnapshotOnce) {
     EXPECT_EQ(rebuilds, 1);
 }
 
-TEST_F(UndoSnapshotTest, BringsBackRowsBehindTheCountAndTheCleanFlag) {
+TEST_F(UndoSnapshotTest, BringsBackRowsBehindTheCountTheCleanFlagAndTheFileName) {
     SetTable({{"Flour", "Water", "Dough"}, {"Dough", "Oven", "Bread"}});
     recipeTable[0].useIndex = 42;
     isDirty = 0;
+    std::snprintf(filePath, sizeof filePath, "/data/opened.txt");
+    std::snprintf(fileTitle, sizeof fileTitle, "opened.txt");
     TakeUndoSnapshot();
     rowCount = 0;
     std::memset(recipeTable, 0xAB, 2 * sizeof(RecipeRow));
     isDirty = 1;
-    std::snprintf(filePath, sizeof filePath, "opened.txt");
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
 
     RestoreUndoSnapshot();
     EXPECT_EQ(rowCount, 2);
     EXPECT_EQ(isDirty, 0);
     EXPECT_EQ(recipeTable[0].useIndex, 42) << "a restore must not re-index";
     EXPECT_STREQ(recipeTable[1].toProduce, "Bread");
-    EXPECT_STREQ(filePath, "opened.txt");
+    EXPECT_STREQ(filePath, "/data/opened.txt");
+    EXPECT_STREQ(fileTitle, "opened.txt");
     EXPECT_EQ(undoAvailableDuringRebuild, 1);
 }
 

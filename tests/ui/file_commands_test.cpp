@@ -33,24 +33,33 @@ TEST_F(FileCommandsTest, CtrlOShowsEveryRowWithItsLinksAndNamesTheFile) {
     });
 }
 
-TEST_F(FileCommandsTest, CancelledOpenKeepsTheTableAndDropsTheNameOnceItsMessageIsClosed) {
+// Cancel, Esc and the dialog's close box all end the dialog unanswered.
+TEST_F(FileCommandsTest, ACancelledDialogShowsNothingAndChangesNothing) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
-    Run([&](Session& session) {
-        Open(session, path);
-        session.ChooseMenuItem(IDM_OPEN);
-        session.CancelFileDialog();
-        ASSERT_TRUE(session.MessageBoxShown());
-        EXPECT_EQ(session.MessageBoxText(), "GetOpenFileName failed!");
-        // The program's failure boxes stand on their own, and leave the main window usable.
-        EXPECT_FALSE(session.MessageBoxOwnedByMainWindow());
-        EXPECT_TRUE(session.MainWindowEnabled());
-        // The box comes first; the caption and the commands follow once it is closed.
-        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
-        session.DismissMessageBox();
-        EXPECT_EQ(session.Caption(), "Quillax");
-        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
-        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
-    });
+    for (const UINT command : {IDM_OPEN, IDM_SAVEAS}) {
+        SCOPED_TRACE(command);
+        Run([&](Session& session) {
+            Open(session, path);
+            session.PressKey(VK_INSERT);
+            const Cells changed = session.ListCells();
+            session.ChooseMenuItem(command);
+            if (command == IDM_OPEN) {
+                session.AnswerMessageBox(IDNO);
+            }
+            ASSERT_TRUE(session.FileDialogShown());
+            // Both dialogs start at the current file.
+            EXPECT_EQ(session.FileDialogInitialName(), "bread.txt");
+            EXPECT_EQ(session.FileDialogInitialFolder(), folder.string());
+            session.CancelFileDialog();
+            EXPECT_FALSE(session.MessageBoxShown());
+            EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+            EXPECT_EQ(session.ListCells(), changed);
+            session.ChooseMenuItem(IDM_UNDO);
+            EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+            EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        });
+    }
+    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
 }
 
 TEST_F(FileCommandsTest, FailedOpenKeepsTheRowsTheChangesAndUndoButNotTheName) {
@@ -66,9 +75,12 @@ TEST_F(FileCommandsTest, FailedOpenKeepsTheRowsTheChangesAndUndoButNotTheName) {
         EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
         session.DismissMessageBox();
         EXPECT_EQ(session.ListCells(), changed);
-        // No name is left that a Save could write this table over.
+        // No name is left that a Save could write this table over: Save asks for one.
         EXPECT_EQ(session.Caption(), "Quillax");
-        EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
+        session.PressKey('S', ModCtrl);
+        ASSERT_TRUE(session.FileDialogIsSave());
+        EXPECT_EQ(session.FileDialogInitialName(), "");
+        session.CancelFileDialog();
         // The changes are still unsaved, and still undoable.
         session.CloseActiveWindow();
         EXPECT_EQ(session.MessageBoxText(), "Save changes to the recipe table?");
@@ -158,49 +170,86 @@ TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMark
                                        RecordLine(BREAD[1], 1, 0));
 }
 
-TEST_F(FileCommandsTest, NewKeepsTheFileSoTheNextSaveOverwritesItWithTheNewTable) {
+TEST_F(FileCommandsTest, NewStartsAnUntitledTableThatSaveAsksANameFor) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
+    const std::string fresh = PathOf("fresh.txt");
     Run([&](Session& session) {
         Open(session, path);
         session.PressKey('N', ModCtrl);
         EXPECT_TRUE(session.ListCells().empty());
-        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        EXPECT_EQ(session.Caption(), "Quillax");
         EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVE));
         EXPECT_TRUE(session.MenuItemGrayed(IDM_SAVEAS));
         session.PressKey(VK_INSERT);
         session.PressKey('S', ModCtrl);
+        ASSERT_TRUE(session.FileDialogIsSave());
+        EXPECT_EQ(session.FileDialogInitialName(), "");
+        session.AnswerFileDialog(fresh);
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [fresh.txt]");
     });
-    EXPECT_EQ(ReadFileBytes(path), RecordLine({"Flour", "Water", "Dough", false}, 0, 0));
+    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
+    EXPECT_EQ(ReadFileBytes(fresh), RecordLine({"Flour", "Water", "Dough", false}, 0, 0));
 }
 
-TEST_F(FileCommandsTest, SaveAsOffersTheCurrentPathAndOverwritesWithoutAQuestion) {
+TEST_F(FileCommandsTest, UndoAfterNewBringsBackTheRowsTheChangedMarkAndTheName) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
-    const std::string other = WriteFile("other.txt", "old content\r\n");
     Run([&](Session& session) {
         Open(session, path);
-        session.ChooseMenuItem(IDM_SAVEAS);
-        EXPECT_EQ(session.FileDialogInitialName(), "bread.txt");
-        EXPECT_EQ(session.FileDialogInitialFolder(), folder.string());
-        session.AnswerFileDialog(other);
-        EXPECT_FALSE(session.MessageBoxShown());
-        EXPECT_EQ(session.Caption(), "Quillax - [other.txt]");
+        session.ChooseMenuItem(IDM_REINDEX);
+        session.PressKey('N', ModCtrl);
+        session.PressKey('Z', ModCtrl);
+        EXPECT_EQ(session.ListCells(), BREAD_CELLS);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+        session.PressKey('S', ModCtrl);
+        EXPECT_FALSE(session.FileDialogShown());
     });
-    EXPECT_EQ(ReadFileBytes(other), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
+    EXPECT_EQ(ReadFileBytes(path), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
 }
 
-TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing) {
+TEST_F(FileCommandsTest, SaveAsOntoAnotherFileAsksFirstAndNoGoesBackToTheDialog) {
+    const std::string saved = RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0);
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        const std::string path = WriteRecipes("bread.txt", BREAD);
+        const std::string other = WriteFile("other.txt", "old content\r\n");
+        Run([&](Session& session) {
+            Open(session, path);
+            session.ChooseMenuItem(IDM_REINDEX);
+            SaveAs(session, other);
+            ASSERT_TRUE(session.MessageBoxShown());
+            EXPECT_EQ(session.MessageBoxText(), "other.txt already exists.\nDo you want to replace it?");
+            EXPECT_EQ(session.MessageBoxType() & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2);
+            session.AnswerMessageBox(answer);
+            if (answer == IDNO) {
+                ASSERT_TRUE(session.FileDialogShown());
+                EXPECT_EQ(session.FileDialogInitialName(), other);
+                session.CancelFileDialog();
+                EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+            } else {
+                EXPECT_EQ(session.Caption(), "Quillax - [other.txt]");
+            }
+        });
+        EXPECT_EQ(ReadFileBytes(other), answer == IDYES ? saved : "old content\r\n");
+        EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAsOntoTheFileBeingEditedOrANewOneAsksNothing) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
         session.ChooseMenuItem(IDM_REINDEX);
         session.ChooseMenuItem(IDM_SAVEAS);
-        session.CancelFileDialog();
-        ASSERT_TRUE(session.MessageBoxShown());
-        EXPECT_EQ(session.MessageBoxText(), "GetSaveFileName failed!");
-        session.DismissMessageBox();
-        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+        session.AnswerFileDialog(session.FileDialogInitialName());
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+        SaveAs(session, PathOf("new"));
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [new.TXT]");
     });
-    EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
+    EXPECT_EQ(ReadFileBytes(path), RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
+    EXPECT_EQ(ReadFileBytes(PathOf("new.TXT")), ReadFileBytes(path));
 }
 
 TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {

@@ -83,7 +83,6 @@ TEST_F(FileLimitsTest, PathsAsLongAsTheSystemAllowsOpenAndSave) {
         session.DismissMessageBox();
         ASSERT_TRUE(session.FileDialogShown());
         session.CancelFileDialog();
-        session.DismissMessageBox();
         EXPECT_EQ(session.Caption(), "Quillax - [saved.txt]");
     });
     EXPECT_EQ(ReadFileBytes(deep / "saved.txt").size(), 3 * 144u);

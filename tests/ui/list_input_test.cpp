@@ -82,8 +82,6 @@ TEST_F(ListInputTest, TheListTakesTheKeysWithoutAClick) {
 
         session.ChooseMenuItem(IDM_OPEN);
         session.CancelFileDialog();
-        ASSERT_TRUE(session.MessageBoxShown());
-        session.DismissMessageBox();
         session.PressKey(VK_PRIOR);
         EXPECT_EQ(session.ListSelectionMark(), 1);
     });

@@ -112,8 +112,7 @@ TEST_F(UnsavedChangesTest, YesWithoutAFileNameSavesAsAndClosesOnlyOnceTheFileIsW
         session.AnswerMessageBox(IDYES);
         ASSERT_TRUE(session.FileDialogIsSave());
         session.CancelFileDialog();
-        EXPECT_EQ(session.MessageBoxText(), "GetSaveFileName failed!");
-        session.DismissMessageBox();
+        EXPECT_FALSE(session.MessageBoxShown());
         EXPECT_FALSE(session.ProgramEnded());
 
         session.CloseActiveWindow();
