@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
@@ -81,8 +82,10 @@ bool LoadRecipeFile(const char* path, std::int64_t* skippedLines) {
             lostLines.Add(splitter.EndMarkLine(), splitter.CountLinesAfterEndMark());
         }
     }
+    const int readError = errno;
     fileCalls.close(fd);
     if (status == SplitStatus::ReadError) {
+        errno = readError;
         return false;
     }
     std::copy(loadedRows, loadedRows + rows, recipeTable);

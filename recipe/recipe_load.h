@@ -8,7 +8,8 @@
 #include "recipe/recipe_table.h"
 
 // Replaces the table with the file's records and re-indexes it. False, with the table, rowCount and
-// every row left as they were, when the file cannot be opened or a read fails before its end.
+// every row left as they were and errno saying why, when the file cannot be opened or a read fails
+// before its end.
 // Beyond MAX_RECIPES records only the first ones are kept, and the user is told so.
 //
 // When the file was read and skippedLines is given, it is set to the number of physical lines of

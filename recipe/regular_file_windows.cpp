@@ -5,6 +5,8 @@
 
 #include "recipe/regular_file.h"
 
+#include <cerrno>
+
 #include "recipe/file_calls.h"
 
 int OpenRegularFile(const char* path, int accessMode, struct stat& status) {
@@ -14,6 +16,7 @@ int OpenRegularFile(const char* path, int accessMode, struct stat& status) {
     }
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         fileCalls.close(fd);
+        errno = NotRegularFileReason(status);
         return -1;
     }
     return fd;

@@ -4,6 +4,7 @@
 
 #include "ui/file_commands.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -75,15 +76,23 @@ void ShowSkippedLinesNotice(std::int64_t skippedLines) {
     MessageBoxA(mainWindow, text.c_str(), title, MB_OK | MB_ICONINFORMATION);
 }
 
+// Says which file could not be read and why. The document is left without a file name, so no
+// later Save can write the table over a file that was not read.
+void ShowOpenFailure(const char* name, int reason) {
+    const std::string text =
+        std::string("Failed to open recipe file\n") + name + ": " + std::strerror(reason);
+    filePath[0] = '\0';
+    fileTitle[0] = '\0';
+    ShowUserMessage(text.c_str());
+}
+
 // Reads the file that filePath names. Only a file read to its end replaces the table; on a failure
 // the table, the list, the changed flag and Undo stay as they were, and the document has no file
 // name, so no later Save can write the table over the file that was not read.
 bool LoadChosenFile() {
     std::int64_t skippedLines = 0;
     if (!LoadRecipeFile(filePath, &skippedLines)) {
-        filePath[0] = '\0';
-        fileTitle[0] = '\0';
-        ShowUserMessage("Failed to open recipe file");
+        ShowOpenFailure(fileTitle, errno);
         return false;
     }
     // The rows on screen are the file's now: the table has no unsaved change, and no Undo may put
@@ -123,7 +132,7 @@ bool OpenRecipeFile() {
 bool OpenRecipeFileNamed(const char* path) {
     const std::size_t length = std::strlen(path);
     if (length >= sizeof filePath) {
-        ShowUserMessage("Failed to open recipe file");
+        ShowOpenFailure(path, ENAMETOOLONG);
         return false;
     }
     std::memcpy(filePath, path, length + 1);

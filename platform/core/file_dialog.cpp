@@ -118,7 +118,11 @@ void StartingPlace(const OPENFILENAMEA& request, FileDialogRequest& dialog) {
     if (request.lpstrInitialDir && *request.lpstrInitialDir) {
         dialog.initialFolder = request.lpstrInitialDir;
     } else if (initial.has_parent_path()) {
-        dialog.initialFolder = initial.parent_path().string();
+        // Made whole here, so a name the driver gives back relative to the folder, or already
+        // joined to it, means the same file.
+        std::error_code error;
+        const fs::path folder = fs::absolute(initial.parent_path(), error).lexically_normal();
+        dialog.initialFolder = (error ? initial.parent_path() : folder).string();
     } else {
         dialog.initialFolder = State().lastFileFolder;
     }

@@ -72,7 +72,8 @@ TEST_F(FileCommandsTest, FailedOpenKeepsTheRowsTheChangesAndUndoButNotTheName) {
         session.AnswerMessageBox(IDNO);
         session.AnswerFileDialog(PathOf("missing.txt"));
         ASSERT_TRUE(session.MessageBoxShown());
-        EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
+        EXPECT_EQ(session.MessageBoxText(),
+                  "Failed to open recipe file\nmissing.txt: No such file or directory");
         session.DismissMessageBox();
         EXPECT_EQ(session.ListCells(), changed);
         // No name is left that a Save could write this table over: Save asks for one.
@@ -142,15 +143,56 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsOpenedAtStart) {
             },
             arguments);
     }
+    // The second line says which file and why.
+    const struct {
+        std::string argument;
+        const char* message;
+    } failures[] = {
+        {PathOf("missing.txt"), "Failed to open recipe file\nmissing.txt: No such file or directory"},
+        {folder.string() + "/sub", "Failed to open recipe file\nsub: Is a directory"},
+    };
+    std::filesystem::create_directory(folder / "sub");
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.argument);
+        Run(
+            [&](Session& session) {
+                ASSERT_TRUE(session.MessageBoxShown());
+                EXPECT_EQ(session.MessageBoxText(), failure.message);
+                session.DismissMessageBox();
+                EXPECT_EQ(session.Caption(), "Quillax");
+                EXPECT_TRUE(session.ListCells().empty());
+            },
+            {failure.argument});
+    }
+}
+
+// A file named by a relative path is offered again by Open and Save As in its own folder, and a
+// name typed there lands beside it.
+TEST_F(FileCommandsTest, AFileOpenedByARelativePathIsSavedAsWhereTheUserPoints) {
+    std::filesystem::create_directory(folder / "files");
+    WriteRecipes("files/small.txt", BREAD);
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
     Run(
         [&](Session& session) {
-            ASSERT_TRUE(session.MessageBoxShown());
-            EXPECT_EQ(session.MessageBoxText(), "Failed to open recipe file");
-            session.DismissMessageBox();
-            EXPECT_EQ(session.Caption(), "Quillax");
-            EXPECT_TRUE(session.ListCells().empty());
+            EXPECT_EQ(session.Caption(), "Quillax - [small.txt]");
+            for (const UINT command : {IDM_OPEN, IDM_SAVEAS}) {
+                session.ChooseMenuItem(command);
+                ASSERT_TRUE(session.FileDialogShown());
+                EXPECT_EQ(session.FileDialogInitialFolder(), PathOf("files"));
+                EXPECT_EQ(session.FileDialogInitialName(), "small.txt");
+                if (command == IDM_OPEN) {
+                    session.CancelFileDialog();
+                }
+            }
+            session.AnswerFileDialog("fresh");
+            EXPECT_FALSE(session.MessageBoxShown());
+            EXPECT_EQ(session.Caption(), "Quillax - [fresh.TXT]");
         },
-        {PathOf("missing.txt")});
+        {"files/small.txt"});
+    std::filesystem::current_path(startedIn);
+    EXPECT_EQ(ReadFileBytes(PathOf("files/fresh.TXT")),
+              RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkAndUndo) {
