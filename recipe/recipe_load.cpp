@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "recipe/file_calls.h"
+#include "recipe/file_identity.h"
 #include "recipe/hooks.h"
 #include "recipe/line_splitter.h"
 #include "recipe/recipe_load.h"
@@ -88,6 +89,7 @@ bool LoadRecipeFile(const char* path, std::int64_t* skippedLines) {
         errno = readError;
         return false;
     }
+    RememberFileIdentity(path);
     std::copy(loadedRows, loadedRows + rows, recipeTable);
     rowCount = rows;
     ReindexRecipes();

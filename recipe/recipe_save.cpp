@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "recipe/file_identity.h"
 #include "recipe/file_replace.h"
 #include "recipe/hooks.h"
 #include "recipe/recipe_record.h"
@@ -53,6 +54,7 @@ bool SaveRecipeFile(const DisplayOrder& displayOrder) {
         case ReplaceOutcome::Replaced:
             break;
     }
+    RememberFileIdentity(filePath);
     isDirty = 0;
     undoAvailable = 0;
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/win32.h"
+#include "recipe/file_identity.h"
 #include "recipe/recipe_load.h"
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
@@ -106,6 +107,17 @@ bool LoadChosenFile() {
     return true;
 }
 
+// Another program wrote the file since it was read or saved here; No, the default, writes nothing.
+bool SaveOverChangedFileWanted() {
+    char title[TEXT_BUFFER_BYTES];
+    LoadStringA(appInstance, IDS_APPTITLE, title, sizeof title);
+    const std::string question = std::string(fileTitle) +
+                                 " has been changed by another program since it was opened.\n"
+                                 "Do you want to save over it?";
+    return MessageBoxA(mainWindow, question.c_str(), title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
 }  // namespace
 
 void NewRecipeTable() {
@@ -156,5 +168,11 @@ bool SaveRecipeFileAs() {
 }
 
 bool SaveDocument() {
-    return filePath[0] != '\0' ? SaveRecipeFile(ListDisplayOrder()) : SaveRecipeFileAs();
+    if (filePath[0] == '\0') {
+        return SaveRecipeFileAs();
+    }
+    if (ChangedSinceRemembered(filePath) && !SaveOverChangedFileWanted()) {
+        return false;
+    }
+    return SaveRecipeFile(ListDisplayOrder());
 }

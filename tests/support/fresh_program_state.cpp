@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "recipe/file_calls.h"
+#include "recipe/file_identity.h"
 #include "recipe/recipe_table.h"
 #include "recipe/undo_snapshot.h"
 #include "ui/list_sort.h"
@@ -22,6 +23,7 @@ void ResetProgramState() {
     undoAvailable = 0;
     std::memset(sortAscending, 0, sizeof sortAscending);
     fileCalls = systemFileCalls;
+    ForgetFileIdentity();
     mainWindow = nullptr;
     recipeList = nullptr;
 }

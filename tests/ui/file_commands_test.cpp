@@ -3,7 +3,9 @@
 // New, Open, Save and Save As, seen from the caption, the list, the message boxes and the bytes of
 // the saved files.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "recipe/recipe_limits.h"
 #include "resources/resource_ids.h"
@@ -316,6 +318,63 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNewNameWhenTheFileCannotBeCreated) {
     });
     EXPECT_EQ(ReadFileBytes(path), RecipeFileText(BREAD));
     EXPECT_FALSE(std::filesystem::exists(taken));
+}
+
+// What another program may do to the open file before the user saves.
+TEST_F(FileCommandsTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged) {
+    namespace fs = std::filesystem;
+    const std::string saved = RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0);
+    const std::string theirs(RecipeFileText(BREAD).size(), 'x');
+    const struct {
+        const char* change;
+        std::function<void(const std::string&)> makeChange;
+        int answer;  // 0: no question is expected
+    } cases[] = {
+        {"touched to the nanosecond",
+         [](const std::string& path) {
+             fs::last_write_time(path, fs::last_write_time(path) + std::chrono::nanoseconds(1));
+         },
+         IDNO},
+        {"rewritten, same size", [&](const std::string& path) { WriteFileBytes(path, theirs); }, IDYES},
+        {"replaced by another file",
+         [&](const std::string& path) {
+             WriteFileBytes(path + ".new", RecipeFileText(BREAD));
+             fs::rename(path + ".new", path);
+         },
+         IDNO},
+        {"gone", [](const std::string& path) { fs::remove(path); }, 0},
+        {"left alone", [](const std::string&) {}, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.change);
+        const std::string path = WriteRecipes("bread.txt", BREAD);
+        std::string before;
+        Run([&](Session& session) {
+            Open(session, path);
+            session.ChooseMenuItem(IDM_REINDEX);
+            testCase.makeChange(path);
+            before = std::filesystem::exists(path) ? ReadFileBytes(path) : "";
+            session.PressKey('S', ModCtrl);
+            ASSERT_EQ(session.MessageBoxShown(), testCase.answer != 0);
+            if (testCase.answer != 0) {
+                EXPECT_EQ(session.MessageBoxText(),
+                          "bread.txt has been changed by another program since it was opened.\n"
+                          "Do you want to save over it?");
+                EXPECT_EQ(session.MessageBoxType() & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2);
+                session.AnswerMessageBox(testCase.answer);
+            }
+            const bool written = testCase.answer != IDNO;
+            EXPECT_EQ(session.Caption(),
+                      written ? "Quillax - [bread.txt]" : "Quillax - [bread.txt (changed)]");
+            if (written) {
+                // Saved here, so the file is this program's own again.
+                session.ChooseMenuItem(IDM_REINDEX);
+                session.PressKey('S', ModCtrl);
+                EXPECT_FALSE(session.MessageBoxShown());
+            }
+        });
+        EXPECT_EQ(ReadFileBytes(path), testCase.answer == IDNO ? before : saved);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What tells one state of a file on disk from another, and the one the document last read or
+// wrote, so that a save does not silently write over a change another program made since.
+
+#include <cstdint>
+
+// Device, inode, size and modification time to the nanosecond; on Windows the size and the
+// last-write time (in its 100 ns ticks) alone, the device and inode staying 0.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// False when the path names nothing that can be looked at, a file that is gone included.
+bool ReadFileIdentity(const char* path, FileIdentity& identity);
+
+// Remembers the file at path as it is now: the reader and the writer call it once they are done.
+void RememberFileIdentity(const char* path);
+
+// Remembers nothing, as at program start.
+void ForgetFileIdentity();
+
+// True when path is the file last remembered and it exists now with another identity. A file that
+// is gone, or a path never read or written, has no change to lose.
+bool ChangedSinceRemembered(const char* path);
