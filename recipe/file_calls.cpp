@@ -4,6 +4,7 @@
 
 #include "recipe/file_calls.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -24,12 +25,19 @@ int SetStatusFlags(int fd, int flags) {
     return ::fcntl(fd, F_SETFL, flags);
 }
 
+// The file system's own reservation. posix_fallocate would fall back to writing every block, which
+// needs a descriptor open for reading too and so always failed on the in-place save's write-only
+// one; here a file system that cannot reserve says so with EOPNOTSUPP instead.
+int Reserve(int fd, off_t offset, off_t length) {
+    return ::fallocate(fd, 0, offset, length) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 const FileCalls systemFileCalls = {
-    OpenFile, MakeTemporary, ::read,         ::write,      ::lseek,     ::posix_fallocate, ::ftruncate,
-    ::fsync,  ::close,       SetStatusFlags, ::fstat,      ::lstat,     ::readlink,        ::fchown,
-    ::fchmod, ::rename,      ::unlink,       ::flistxattr, ::fgetxattr, ::fsetxattr,       ::fremovexattr,
+    OpenFile, MakeTemporary, ::read,         ::write,      ::lseek,     Reserve,     ::ftruncate,
+    ::fsync,  ::close,       SetStatusFlags, ::fstat,      ::lstat,     ::readlink,  ::fchown,
+    ::fchmod, ::rename,      ::unlink,       ::flistxattr, ::fgetxattr, ::fsetxattr, ::fremovexattr,
 };
 
 FileCalls fileCalls = systemFileCalls;

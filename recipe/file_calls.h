@@ -18,7 +18,7 @@ struct FileCalls {
     ssize_t (*read)(int fd, void* buffer, size_t count);
     ssize_t (*write)(int fd, const void* buffer, size_t count);
     off_t (*seek)(int fd, off_t offset, int whence);
-    int (*allocate)(int fd, off_t offset, off_t length);  // returns an errno value, 0 on success
+    int (*allocate)(int fd, off_t offset, off_t length);  // fallocate; returns an errno value, 0 on success
     int (*truncate)(int fd, off_t length);
     int (*fsync)(int fd);
     int (*close)(int fd);

@@ -91,6 +91,14 @@ bool PutBack(int fd, const OldContent& old) {
            fileCalls.fsync(fd) == 0;
 }
 
+// The space is reserved before the first byte is overwritten, so that a full disk or a file-size
+// limit mostly stops the save before there is anything to put back. A file system that cannot
+// reserve (ext2, ext3, ramfs) is written without: the copy of the old content still protects it.
+bool SpaceReserved(int fd, off_t size) {
+    const int result = fileCalls.allocate(fd, 0, size);
+    return result == 0 || result == EOPNOTSUPP || result == ENOSYS;
+}
+
 }  // namespace
 
 ReplaceOutcome OverwriteInPlace(const char* path, int fd, const struct stat& status, const char* bytes,
@@ -100,10 +108,8 @@ ReplaceOutcome OverwriteInPlace(const char* path, int fd, const struct stat& sta
         fileCalls.close(fd);
         return ReplaceOutcome::WriteFailed;
     }
-    // The space is reserved before the first byte is overwritten, so that a full disk or a
-    // file-size limit mostly stops the save before there is anything to put back.
     off_t size = static_cast<off_t>(length);
-    bool written = (length == 0 || fileCalls.allocate(fd, 0, size) == 0) && WriteAll(fd, bytes, length) &&
+    bool written = (length == 0 || SpaceReserved(fd, size)) && WriteAll(fd, bytes, length) &&
                    fileCalls.truncate(fd, size) == 0 && fileCalls.fsync(fd) == 0;
     if (written && fileCalls.close(fd) == 0) {
         Discard(old);

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <map>
 
 #include "recipe/file_calls.h"
@@ -261,6 +263,71 @@ TEST_F(InPlaceSaveTest, FailuresPutTheOldContentAndSizeBack) {
     }
 }
 
+std::string SixtyButterRecords() {
+    std::string expected;
+    for (int row = 0; row < 60; ++row) {
+        expected += RecordLine("Milk", "Churn", "Butter") + "\r\n";
+    }
+    return expected;
+}
+
+int CannotReserve(int, off_t, off_t) {
+    return EOPNOTSUPP;
+}
+
+// A file system that cannot reserve space is written without a reservation.
+TEST_F(InPlaceSaveTest, AFileSystemThatCannotReserveSpaceIsWrittenAll) {
+    fileCalls.allocate = CannotReserve;
+    EXPECT_TRUE(SaveTo(target));
+    fileCalls = systemFileCalls;
+    EXPECT_EQ(ReadFileBytes(target), SixtyButterRecords());
+    EXPECT_EQ(StatOf(target).st_ino, before.st_ino);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"recipes.txt", "second name.txt"}));
+}
+
+// The same on real file systems without a reservation of their own: ramfs, and ext2 in a loop-mounted
+// image where the tools and a loop device are there.
+TEST_F(InPlaceSaveTest, InPlaceSaveOnFileSystemsWithoutReservation) {
+    for (const std::string system : {"ramfs", "ext2"}) {
+        SCOPED_TRACE(system);
+        const std::string outcome = InChild([&]() -> std::string {
+            if (!EnterPrivateMounts()) {
+                return "skip: no private mount namespace";
+            }
+            const std::string mounted = PathIn(system);
+            if (mkdir(mounted.c_str(), 0755) != 0) {
+                return "cannot make the mount point";
+            }
+            if (system == "ramfs" && mount("ramfs", mounted.c_str(), "ramfs", 0, nullptr) != 0) {
+                return "skip: cannot mount a ramfs";
+            }
+            const std::string image = PathIn("ext2.img");
+            const std::string commands = "mkfs.ext2 -q -F '" + image +
+                                         "' 1024 >/dev/null 2>&1 && mount -o loop '" + image + "' '" +
+                                         mounted + "' >/dev/null 2>&1";
+            if (system == "ext2" && std::system(commands.c_str()) != 0) {
+                return "skip: cannot mount an ext2 image";
+            }
+            target = mounted + "/recipes.txt";
+            WriteFileBytes(target, original);
+            if (link(target.c_str(), (mounted + "/second name.txt").c_str()) != 0) {
+                return "cannot link";
+            }
+            const std::string result = SaveOutcome(target);
+            const bool whole = ReadFileBytes(target) == SixtyButterRecords();
+            umount2(mounted.c_str(), MNT_DETACH);
+            return whole ? result : result + ", content differs";
+        });
+        std::filesystem::remove(PathIn("ext2.img"));
+        std::filesystem::remove(PathIn(system));
+        if (outcome.starts_with("skip: ")) {
+            std::cout << "[ skipped  ] " << system << ": " << outcome.substr(6) << "\n";
+            continue;
+        }
+        EXPECT_EQ(outcome, "saved");
+    }
+}
+
 TEST_F(InPlaceSaveTest, WhenTheOldContentCannotBePutBackTheMessageSaysWhereItIs) {
     FailTargetWrites(fileCalls, true);
     EXPECT_FALSE(SaveTo(target));
@@ -310,10 +377,7 @@ TEST_F(InPlaceSaveTest, TheOldContentIsCopiedToTheTemporaryFolderOrNothingIsOver
     fileCalls = systemFileCalls;
     oldTemporary != nullptr ? setenv("TMPDIR", restore.c_str(), 1) : unsetenv("TMPDIR");
 
-    std::string expected;
-    for (int row = 0; row < 60; ++row) {
-        expected += RecordLine("Milk", "Churn", "Butter") + "\r\n";
-    }
+    const std::string expected = SixtyButterRecords();
     EXPECT_EQ(ReadFileBytes(target), expected);
     EXPECT_EQ(ReadFileBytes(PathIn("new.txt")), expected);
     EXPECT_EQ(StatOf(target).st_ino, before.st_ino);
