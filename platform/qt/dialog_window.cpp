@@ -5,11 +5,12 @@
 #include "platform/qt/dialog_window.h"
 
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace platform::qt {
 
 DialogWindow::DialogWindow(HWND handle, QWidget* owner) : FrameWindow(handle) {
-    auto* frame = new CoreClosedFrame<QWidget>(handle, owner, Qt::Dialog);
+    auto* frame = new CoreClosedFrame<QWidget>(handle, owner, DIALOG_FRAME);
     frame->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     if (const std::optional<view::WindowState> record = Record()) {
         frame->setWindowTitle(FromAnsi(record->text));

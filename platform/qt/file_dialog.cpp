@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace platform::qt {
 namespace {
@@ -49,7 +50,7 @@ void FitColumnsToNames(QFileDialog& dialog) {
 
 // The filter's own name is shown as the program gives it; the pattern stays out of sight.
 std::optional<std::string> RunFileDialog(EventPump& pump, QWidget* owner, const FileDialogRequest& request) {
-    QFileDialog dialog(owner);
+    QFileDialog dialog(owner, DIALOG_FRAME);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -9,6 +9,7 @@
 
 #include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace platform::qt {
 namespace {
@@ -52,7 +53,7 @@ int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char*
         default:
             break;
     }
-    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner);
+    QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner, DIALOG_FRAME);
     int place = 0;
     for (const BoxButton& entry : BOX_BUTTONS) {
         if (!view::MessageBoxHasButton(type, entry.answer)) {

@@ -286,6 +286,12 @@ TEST(QtEditor, CancelledOpenShowsNothingAndAFailedOneAnOwnerlessBox) {
             QWidget* shown = QApplication::activeModalWidget();
             return shown->parentWidget() == nullptr && shown->windowModality() == Qt::ApplicationModal;
         }));
+        // A dialog's frame: a title bar and a close button, no minimise or maximise button.
+        EXPECT_EQ(session.Read([] {
+            return QApplication::activeModalWidget()->windowFlags() &
+                   (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+        }),
+                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         session.Act([] { qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept(); });
         session.Act([] { Session::MainFrame()->close(); });
         EXPECT_TRUE(session.ProgramEnded());
