@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The installed hooks, and the calls that go through them.
+// The installed hook, and the call that goes through it.
 
 #include "recipe/hooks.h"
 
 namespace {
 
 void (*reportHook)(const char* message);
-void (*listRebuildHook)();
 
 }  // namespace
 
@@ -15,18 +14,8 @@ void InstallReportHook(void (*report)(const char* message)) {
     reportHook = report;
 }
 
-void InstallListRebuildHook(void (*rebuild)()) {
-    listRebuildHook = rebuild;
-}
-
 void ReportToUser(const char* message) {
     if (reportHook != nullptr) {
         reportHook(message);
-    }
-}
-
-void RebuildRecipeList() {
-    if (listRebuildHook != nullptr) {
-        listRebuildHook();
     }
 }

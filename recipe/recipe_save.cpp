@@ -9,7 +9,7 @@
 #include "recipe/hooks.h"
 #include "recipe/recipe_record.h"
 #include "recipe/recipe_save.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 
 namespace {
 
@@ -56,6 +56,6 @@ bool SaveRecipeFile(const DisplayOrder& displayOrder) {
     }
     RememberFileIdentity(filePath);
     isDirty = 0;
-    undoAvailable = 0;
+    MarkUndoHistorySaved();
     return true;
 }

@@ -23,8 +23,11 @@ constexpr MenuItem fileItems[] = {
 };
 
 constexpr MenuItem editItems[] = {
-    {"&Undo\tCtrl+Z", IDM_UNDO},           SEPARATOR,
-    {"&Insert Row\tIns", IDM_INSERTROW},   {"&Delete Row\tDel", IDM_DELETEROW},
+    {"&Undo\tCtrl+Z", IDM_UNDO},
+    {"&Redo\tCtrl+Y", IDM_REDO},
+    SEPARATOR,
+    {"&Insert Row\tIns", IDM_INSERTROW},
+    {"&Delete Row\tDel", IDM_DELETEROW},
     {"&Edit Row...\tCtrl+E", IDM_EDITROW},
 };
 

@@ -35,6 +35,7 @@ constexpr int IDM_DELETEROW = 32778;
 constexpr int IDM_UNDO = 32779;
 constexpr int IDM_REINDEX = 32780;
 constexpr int IDM_INSERTROW = 32781;
+constexpr int IDM_REDO = 32790;
 
 // Dialog controls
 constexpr int IDC_STEPLIST = 1000;

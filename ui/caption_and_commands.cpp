@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/selected_row.h"
 #include "ui/win_main.h"
@@ -39,7 +39,8 @@ void UpdateCaptionAndCommands() {
         AppendToCaption(isDirty != 0 ? " (changed)]" : "]");
     }
     SetWindowTextA(mainWindow, captionText);
-    SetCommandGrayed(menu, IDM_UNDO, undoAvailable == 0);
+    SetCommandGrayed(menu, IDM_UNDO, !CanUndo());
+    SetCommandGrayed(menu, IDM_REDO, !CanRedo());
     // Save without a file name runs Save As, so both need only rows to save.
     for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX}) {
         SetCommandGrayed(menu, command, rowCount == 0);

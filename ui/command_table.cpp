@@ -65,6 +65,7 @@ constexpr CommandEntry commandTable[] = {
     {IDM_SHOWRECIPE, ShowRecipe},
     {IDM_DELETEROW, DeleteRowCommand},
     {IDM_UNDO, UndoCommand},
+    {IDM_REDO, RedoCommand},
     {IDM_REINDEX, ReindexCommand},
     {IDM_INSERTROW, InsertRowCommand},
 };

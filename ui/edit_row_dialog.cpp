@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/dialog_close.h"
@@ -70,10 +70,14 @@ void WriteBackToSelectedRow(HWND dialog) {
     if (selected.rowIndex == -1) {
         return;
     }
-    TakeUndoSnapshot();
+    const int edited[] = {selected.rowIndex};
+    BeginUndoStep();
+    RecordRemovedRows(edited);
     WriteBoxesToRow(dialog, recipeTable[selected.rowIndex]);
     ReindexRecipes();
     isDirty = 1;
+    RecordInsertedRows(edited);
+    EndUndoStep();
     UpdateCaptionAndCommands();
     RedrawRecipeList();
 }

@@ -14,7 +14,7 @@
 #include "recipe/recipe_load.h"
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
@@ -99,7 +99,7 @@ bool LoadChosenFile() {
     // The rows on screen are the file's now: the table has no unsaved change, and no Undo may put
     // another file's rows under this file's name.
     isDirty = 0;
-    undoAvailable = 0;
+    ClearUndoHistory();
     FillRecipeList();
     if (skippedLines > 0) {
         ShowSkippedLinesNotice(skippedLines);
@@ -121,10 +121,12 @@ bool SaveOverChangedFileWanted() {
 }  // namespace
 
 void NewRecipeTable() {
-    TakeUndoSnapshot();
+    BeginUndoStep();
+    RecordRemovedRows(TablePositions(0, rowCount));
     rowCount = 0;
     filePath[0] = '\0';
     fileTitle[0] = '\0';
+    EndUndoStep();
     SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
     UpdateCaptionAndCommands();
 }

@@ -89,12 +89,33 @@ void FillRecipeList() {
     }
 }
 
-void SelectListItem(int listPosition) {
-    LVITEMA state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+namespace {
+
+void SetItemState(int listPosition, UINT state, UINT mask) {
+    LVITEMA change{};
+    change.stateMask = mask;
+    change.state = state;
     SendMessageA(recipeList, LVM_SETITEMSTATE, static_cast<WPARAM>(listPosition),
-                 reinterpret_cast<LPARAM>(&state));
+                 reinterpret_cast<LPARAM>(&change));
+}
+
+}  // namespace
+
+void SelectListItem(int listPosition) {
+    const int positions[] = {listPosition};
+    SelectListItems(positions);
+}
+
+void SelectListItems(std::span<const int> listPositions) {
+    SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (listPositions.empty()) {
+        return;
+    }
+    for (const int position : listPositions.subspan(1)) {
+        SetItemState(position, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    SetItemState(listPositions.front(), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageA(recipeList, LVM_SETSELECTIONMARK, 0, listPositions.front());
 }
 
 void RedrawRecipeList() {

@@ -4,6 +4,8 @@
 // The recipe list: a report list view over the main window's client area, one item per table row.
 // Items hold no text, only a reference to their row's slot; every cell is asked for on paint.
 
+#include <span>
+
 #include "platform/win32.h"
 
 constexpr int RECIPE_LIST_ID = 8000;
@@ -24,6 +26,10 @@ bool InsertRowItem(int listPosition, int rowIndex);
 
 // Selects the item at the position, and only that one; it takes the selection mark and the focus.
 void SelectListItem(int listPosition);
+
+// Selects the items at the positions and no others; the first of them takes the selection mark and
+// the focus.
+void SelectListItems(std::span<const int> listPositions);
 
 // Makes the whole list repaint from the table when it next paints.
 void RedrawRecipeList();

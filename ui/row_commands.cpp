@@ -1,44 +1,71 @@
 // SPDX-License-Identifier: MIT
 
-// The row commands' sequences: snapshot, change, caption and command states, repaint.
+// The row commands' sequences: an undo step around the change, caption and command states, repaint.
 
 #include "ui/row_commands.h"
 
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
 #include "ui/row_operations.h"
 #include "ui/selected_row.h"
 #include "ui/user_message.h"
 
+namespace {
+
+// The list shows the table in table order again, with the rows the step left in the table
+// selected; a step that left none selects nothing.
+void ShowSteppedRows(const SteppedRows& stepped) {
+    if (stepped.place == -1) {
+        return;
+    }
+    FillRecipeList();
+    SelectListItems(stepped.rows);
+}
+
+void FinishStep(const SteppedRows& stepped) {
+    ShowSteppedRows(stepped);
+    RedrawRecipeList();
+    UpdateCaptionAndCommands();
+}
+
+}  // namespace
+
 void InsertRowCommand() {
-    // A full table is left exactly as it is: no snapshot replaces the one held.
+    // A full table is left exactly as it is, and the history too.
     if (rowCount >= MAX_RECIPES) {
         ShowUserMessage("Recipe table is full");
         return;
     }
-    TakeUndoSnapshot();
-    InsertDefaultRow();
+    BeginUndoStep();
+    const int inserted[] = {InsertDefaultRow()};
+    RecordInsertedRows(inserted);
+    EndUndoStep();
     UpdateCaptionAndCommands();
     RedrawRecipeList();
 }
 
-// With nothing selected nothing changes, so no snapshot replaces the one held: a second Delete
-// right after a deletion leaves that deletion undoable.
+// With nothing selected nothing changes, so no step joins the history.
 void DeleteRowCommand() {
-    if (FindSelectedRow().rowIndex != -1) {
-        TakeUndoSnapshot();
+    const int selected = FindSelectedRow().rowIndex;
+    if (selected != -1) {
+        const int removed[] = {selected};
+        BeginUndoStep();
+        RecordRemovedRows(removed);
         DeleteSelectedRow();
+        EndUndoStep();
     }
     UpdateCaptionAndCommands();
     RedrawRecipeList();
 }
 
 void UndoCommand() {
-    RestoreUndoSnapshot();
-    RedrawRecipeList();
-    UpdateCaptionAndCommands();
+    FinishStep(UndoChange());
+}
+
+void RedoCommand() {
+    FinishStep(RedoChange());
 }
 
 void ReindexCommand() {

@@ -7,4 +7,5 @@
 void InsertRowCommand();  // refuses, with a message, when the table is full
 void DeleteRowCommand();
 void UndoCommand();
+void RedoCommand();
 void ReindexCommand();

@@ -42,7 +42,7 @@ void RepointListItems() {
 
 }  // namespace
 
-void InsertDefaultRow() {
+int InsertDefaultRow() {
     const SelectedRow selected = FindSelectedRow();
     int rowIndex = rowCount;
     int listPosition = rowCount;
@@ -51,7 +51,7 @@ void InsertDefaultRow() {
         listPosition = selected.listPosition;
     }
     if (!InsertRecipeRow(rowIndex, DefaultRow())) {
-        return;
+        return -1;
     }
     InsertRowItem(listPosition, rowIndex);
     RepointListItems();
@@ -61,6 +61,7 @@ void InsertDefaultRow() {
     if (selected.rowIndex != -1) {
         SelectListItem(selected.rowIndex + 1);
     }
+    return rowIndex;
 }
 
 void DeleteSelectedRow() {

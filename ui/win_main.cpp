@@ -85,7 +85,6 @@ void RunDialog(int dialogId, DLGPROC procedure) {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
-    InstallListRebuildHook(FillRecipeList);
     InstallReportHook(HoldReport);
     LoadStringA(instance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
     LoadStringA(instance, IDS_WINDOWCLASS, windowClassName, TEXT_BUFFER_BYTES);

@@ -13,7 +13,7 @@
 
 #include "recipe/file_calls.h"
 #include "recipe/hooks.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 
 std::vector<std::string> RecipeTest::reports;
 
@@ -93,11 +93,10 @@ void RecipeTest::SetUp() {
     filePath[0] = '\0';
     fileTitle[0] = '\0';
     isDirty = 0;
-    undoAvailable = 0;
+    ClearUndoHistory();
     fileCalls = systemFileCalls;
     reports.clear();
     InstallReportHook(RecordReport);
-    InstallListRebuildHook(nullptr);
     // A new folder of a random name; creating it fails when the name is taken, so none is shared.
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
@@ -113,7 +112,6 @@ void RecipeTest::SetUp() {
 void RecipeTest::TearDown() {
     fileCalls = systemFileCalls;
     InstallReportHook(nullptr);
-    InstallListRebuildHook(nullptr);
     MakeFoldersWritable(folder);
     std::error_code error;
     std::filesystem::remove_all(folder, error);

@@ -2,7 +2,7 @@
 
 // Writing: the exact bytes, display order, the round trip, and what a save changes.
 
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "tests/recipe/recipe_fixture.h"
 
 namespace {
@@ -84,24 +84,29 @@ TEST_F(RecipeSaveTest, EmptyTableTruncatesTheFile) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"old.txt"});
 }
 
-TEST_F(RecipeSaveTest, SuccessClearsDirtyAndUndo) {
+// The history stays; stepping away from the saved state changes the document, stepping back to
+// it does not.
+TEST_F(RecipeSaveTest, SuccessClearsDirtyAndMarksTheHistorySaved) {
     SetTable({{"Milk", "Churn", "Butter"}});
-    TakeUndoSnapshot();
+    BeginUndoStep();
     isDirty = 1;
+    EndUndoStep();
     ASSERT_TRUE(SaveTo(PathIn("saved.txt")));
     EXPECT_EQ(isDirty, 0);
-    EXPECT_EQ(undoAvailable, 0);
+    ASSERT_TRUE(CanUndo());
+    UndoChange();
+    EXPECT_EQ(isDirty, 1);
+    RedoChange();
+    EXPECT_EQ(isDirty, 0);
 }
 
 TEST_F(RecipeSaveTest, NoFileNameDoesNothing) {
     SetTable({{"Milk", "Churn", "Butter"}});
     recipeTable[0].useIndex = 5;
-    TakeUndoSnapshot();
     isDirty = 1;
     EXPECT_FALSE(SaveRecipeFile(TableOrder));
     EXPECT_EQ(recipeTable[0].useIndex, 5);
     EXPECT_EQ(isDirty, 1);
-    EXPECT_EQ(undoAvailable, 1);
     EXPECT_TRUE(reports.empty());
 }
 

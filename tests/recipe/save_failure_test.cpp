@@ -26,7 +26,7 @@
 #include <map>
 
 #include "recipe/file_calls.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "tests/recipe/recipe_fixture.h"
 #include "tests/support/child_process.h"
 
@@ -92,8 +92,18 @@ protected:
         target = PathIn("recipes.txt");
         WriteFileBytes(target, original);
         SetTable({{"Milk", "Churn", "Butter"}, {"Butter", "Bread", "Buttered Bread", true}});
-        TakeUndoSnapshot();
+        BeginUndoStep();
         isDirty = 1;
+        EndUndoStep();
+    }
+
+    // Undo and Redo of the one step still give the changed flags from before the failed save.
+    static void ExpectHistoryNotSaved() {
+        ASSERT_TRUE(CanUndo());
+        UndoChange();
+        EXPECT_EQ(isDirty, 0);
+        RedoChange();
+        EXPECT_EQ(isDirty, 1);
     }
 
     // The save of path failed with message and changed nothing the user relies on.
@@ -101,7 +111,7 @@ protected:
         EXPECT_FALSE(SaveTo(path));
         EXPECT_EQ(reports, std::vector<std::string>{message});
         EXPECT_EQ(isDirty, 1);
-        EXPECT_EQ(undoAvailable, 1);
+        ExpectHistoryNotSaved();
         EXPECT_EQ(ReadFileBytes(target), original);
         reports.clear();
     }
@@ -343,7 +353,7 @@ TEST_F(InPlaceSaveTest, WhenTheOldContentCannotBePutBackTheMessageSaysWhereItIs)
     EXPECT_EQ(ReadFileBytes(PathIn(kept)), original);
     EXPECT_EQ(StatOf(PathIn(kept)).st_mode & 07777, 0600u) << "the copy is the user's alone";
     EXPECT_EQ(isDirty, 1);
-    EXPECT_EQ(undoAvailable, 1);
+    ExpectHistoryNotSaved();
 }
 
 // Only the target's folder refuses temporary files.

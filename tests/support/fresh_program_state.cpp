@@ -9,7 +9,7 @@
 #include "recipe/file_calls.h"
 #include "recipe/file_identity.h"
 #include "recipe/recipe_table.h"
-#include "recipe/undo_snapshot.h"
+#include "recipe/undo_history.h"
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"
 #include "ui/win_main.h"
@@ -20,7 +20,7 @@ void ResetProgramState() {
     std::memset(recipeTable, 0, sizeof recipeTable);
     rowCount = 0;
     isDirty = 0;
-    undoAvailable = 0;
+    ClearUndoHistory();
     std::memset(sortAscending, 0, sizeof sortAscending);
     fileCalls = systemFileCalls;
     ForgetFileIdentity();

@@ -79,16 +79,25 @@ TEST_F(CommandStateTest, InsertAndDeleteKeysWorkOnlyWithoutModifiers) {
     });
 }
 
-TEST_F(CommandStateTest, CtrlZUndoesAsTheMenuItemDoesAndNothingOnceUndone) {
+TEST_F(CommandStateTest, CtrlZAndCtrlYStepThroughTheChangesAndNothingBeyondThem) {
     Run([](Session& session) {
         session.PressKey(VK_INSERT);
         session.PressKey(VK_INSERT);
         ASSERT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_REDO));
         session.PressKey('Z', ModCtrl);
         EXPECT_EQ(session.ListCells().size(), 1u);
+        session.PressKey('Z', ModCtrl);
+        EXPECT_EQ(session.ListCells().size(), 0u);
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
         session.PressKey('Z', ModCtrl);
-        EXPECT_EQ(session.ListCells().size(), 1u);
+        EXPECT_EQ(session.ListCells().size(), 0u);
+        session.PressKey('Y', ModCtrl);
+        session.PressKey('Z', ModCtrl | ModShift);
+        EXPECT_EQ(session.ListCells().size(), 2u);
+        EXPECT_TRUE(session.MenuItemGrayed(IDM_REDO));
+        session.PressKey('Y', ModCtrl);
+        EXPECT_EQ(session.ListCells().size(), 2u);
     });
 }
 

@@ -197,7 +197,8 @@ TEST_F(FileCommandsTest, AFileOpenedByARelativePathIsSavedAsWhereTheUserPoints) 
               RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0));
 }
 
-TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkAndUndo) {
+// Undo after the save leads away from the saved file again.
+TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMarkButKeepsUndo) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
@@ -207,7 +208,11 @@ TEST_F(FileCommandsTest, SaveWritesTheTableWithFreshLinksAndClearsTheChangedMark
         session.PressKey('S', ModCtrl);
         EXPECT_FALSE(session.MessageBoxShown());
         EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
-        EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
+        ASSERT_FALSE(session.MenuItemGrayed(IDM_UNDO));
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt (changed)]");
+        session.ChooseMenuItem(IDM_REDO);
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
     });
     EXPECT_EQ(ReadFileBytes(path), RecordLine(BREAD[0], 0, 0) +
                                        RecordLine({"Flour", "Water", "Dough", false}, 0, 0) +

@@ -155,26 +155,30 @@ TEST_F(RowCommandsTest, InsertRowKeepsTheSelectedRowSelectedWhereverTheSortHadSh
     }
 }
 
+// Undo selects the rows the change had taken away or changed; Redo makes the change again.
 TEST_F(RowCommandsTest, UndoAfterEachChangeBringsBackTheTableAndTheUnchangedCaption) {
     struct Change {
         const char* name;
         std::function<void(Session&)> make;
+        int markAfterUndo;
     };
     const Change changes[] = {
-        {"insert", [](Session& s) { s.PressKey(VK_INSERT); }},
+        {"insert", [](Session& s) { s.PressKey(VK_INSERT); }, -1},
         {"delete",
          [](Session& s) {
              s.ClickListItem(1);
              s.PressKey(VK_DELETE);
-         }},
+         },
+         1},
         {"edit",
          [](Session& s) {
              s.ClickListItem(2);
              s.PressKey('E', ModCtrl);
              s.Type("d");
              s.PressKey(VK_RETURN);
-         }},
-        {"new", [](Session& s) { s.PressKey('N', ModCtrl); }},
+         },
+         2},
+        {"new", [](Session& s) { s.PressKey('N', ModCtrl); }, 0},
     };
     const std::string path = WriteRecipes("dairy.txt", DAIRY);
     for (const Change& change : changes) {
@@ -183,12 +187,18 @@ TEST_F(RowCommandsTest, UndoAfterEachChangeBringsBackTheTableAndTheUnchangedCapt
             Open(session, path);
             const Cells before = session.ListCells();
             change.make(session);
-            ASSERT_NE(session.ListCells(), before);
+            const Cells after = session.ListCells();
+            const std::string captionAfter = session.Caption();
+            ASSERT_NE(after, before);
             session.ChooseMenuItem(IDM_UNDO);
             EXPECT_EQ(session.ListCells(), before);
             EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
             EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
-            EXPECT_EQ(session.ListSelectionMark(), -1);
+            EXPECT_EQ(session.ListSelectionMark(), change.markAfterUndo);
+            session.PressKey('Y', ModCtrl);
+            EXPECT_EQ(session.ListCells(), after);
+            EXPECT_EQ(session.Caption(), captionAfter);
+            EXPECT_TRUE(session.MenuItemGrayed(IDM_REDO));
         });
     }
 }
