@@ -25,6 +25,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "startup"))
+from run_startup import start_display  # noqa: E402
+
 RECORDS = 1024
 REFERENCE = "bare"
 SCREEN = "2400x1600x24"
@@ -52,18 +55,6 @@ def recipe_file(path):
             products.append(product)
 
 
-def start_display(work):
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise SystemExit("Xvfb did not start")
-    return server, ":" + number
-
-
 class Subject:
     """One program on its own display, with its probe."""
 
@@ -72,11 +63,12 @@ class Subject:
         self.width, self.height = size
         self.scale = scale
         home = stack.enter_context(tempfile.TemporaryDirectory(prefix="quillax-latency-"))
-        server, display = start_display(home)
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        server = start_display(env, SCREEN)
         stack.callback(self.stop, server)
-        env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home,
-                   QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
-        env.pop("WAYLAND_DISPLAY", None)
+        env.update(HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home, QT_QPA_PLATFORM="xcb",
+                   QT_SCALE_FACTOR=str(scale))
         self.env = env
         self.program = subprocess.Popen([program, recipes], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)

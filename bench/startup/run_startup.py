@@ -16,11 +16,11 @@ import sys
 import time
 
 
-def start_display(env):
+def start_display(env, screen="1280x1024x24"):
     if env.get("DISPLAY") or env.get("QT_QPA_PLATFORM") or not shutil.which("Xvfb"):
         return None
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                               pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
