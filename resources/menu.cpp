@@ -26,6 +26,8 @@ constexpr MenuItem editItems[] = {
     {"&Undo\tCtrl+Z", IDM_UNDO},
     {"&Redo\tCtrl+Y", IDM_REDO},
     SEPARATOR,
+    {"Select &All\tCtrl+A", IDM_SELECTALL},
+    SEPARATOR,
     {"&Insert Row\tIns", IDM_INSERTROW},
     {"&Delete Row\tDel", IDM_DELETEROW},
     {"&Edit Row...\tCtrl+E", IDM_EDITROW},

@@ -36,6 +36,7 @@ constexpr int IDM_UNDO = 32779;
 constexpr int IDM_REINDEX = 32780;
 constexpr int IDM_INSERTROW = 32781;
 constexpr int IDM_REDO = 32790;
+constexpr int IDM_SELECTALL = 32797;
 
 // Dialog controls
 constexpr int IDC_STEPLIST = 1000;

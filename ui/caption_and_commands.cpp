@@ -42,7 +42,7 @@ void UpdateCaptionAndCommands() {
     SetCommandGrayed(menu, IDM_UNDO, !CanUndo());
     SetCommandGrayed(menu, IDM_REDO, !CanRedo());
     // Save without a file name runs Save As, so both need only rows to save.
-    for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX}) {
+    for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX, IDM_SELECTALL}) {
         SetCommandGrayed(menu, command, rowCount == 0);
     }
     SetCommandGrayed(menu, IDM_SHOWRECIPE, FindSelectedRow().rowIndex == -1);

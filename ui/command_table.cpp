@@ -64,6 +64,7 @@ constexpr CommandEntry commandTable[] = {
     {IDM_EDITROW, EditRow},
     {IDM_SHOWRECIPE, ShowRecipe},
     {IDM_DELETEROW, DeleteRowCommand},
+    {IDM_SELECTALL, SelectAllCommand},
     {IDM_UNDO, UndoCommand},
     {IDM_REDO, RedoCommand},
     {IDM_REINDEX, ReindexCommand},

@@ -44,8 +44,8 @@ HWND CreateRecipeList(HWND parent) {
     GetClientRect(parent, &client);
     recipeList = CreateWindowExA(
         0, WC_LISTVIEWA, "",
-        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
-        0, 0, client.right - client.left, client.bottom - client.top, parent,
+        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS, 0, 0,
+        client.right - client.left, client.bottom - client.top, parent,
         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(RECIPE_LIST_ID)), appInstance, nullptr);
     SendMessageA(recipeList, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
     if (recipeList == nullptr) {

@@ -46,18 +46,26 @@ void InsertRowCommand() {
     RedrawRecipeList();
 }
 
-// With nothing selected nothing changes, so no step joins the history.
+// Every selected row goes, as one step; with nothing selected nothing changes, so no step joins
+// the history.
 void DeleteRowCommand() {
-    const int selected = FindSelectedRow().rowIndex;
-    if (selected != -1) {
-        const int removed[] = {selected};
+    const std::vector<SelectedRow> selected = FindSelectedRows();
+    if (!selected.empty()) {
         BeginUndoStep();
-        RecordRemovedRows(removed);
-        DeleteSelectedRow();
+        RecordRemovedRows(AscendingTablePositions(selected));
+        DeleteRows(selected);
         EndUndoStep();
     }
     UpdateCaptionAndCommands();
     RedrawRecipeList();
+}
+
+void SelectAllCommand() {
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    SendMessageA(recipeList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    UpdateCaptionAndCommands();
 }
 
 void UndoCommand() {

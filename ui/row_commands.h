@@ -6,6 +6,7 @@
 // The command sequences, as the main window runs them.
 void InsertRowCommand();  // refuses, with a message, when the table is full
 void DeleteRowCommand();
+void SelectAllCommand();
 void UndoCommand();
 void RedoCommand();
 void ReindexCommand();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// Inserting and deleting one row, and keeping the list in step: it then shows table order.
+// Inserting a row and deleting rows, and keeping the list in step: it then shows table order.
 
 #include "ui/row_operations.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "recipe/row_edits.h"
@@ -64,13 +65,20 @@ int InsertDefaultRow() {
     return rowIndex;
 }
 
-void DeleteSelectedRow() {
-    // An empty table has no selected row either.
-    const SelectedRow selected = FindSelectedRow();
-    if (selected.rowIndex == -1) {
+void DeleteRows(const std::vector<SelectedRow>& rows) {
+    if (rows.empty()) {
         return;
     }
-    SendMessageA(recipeList, LVM_DELETEITEM, static_cast<WPARAM>(selected.listPosition), 0);
-    DeleteRecipeRow(selected.rowIndex);
+    std::vector<int> tablePositions;
+    tablePositions.reserve(rows.size());
+    // From the last item up, so the positions still to go keep their items.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        SendMessageA(recipeList, LVM_DELETEITEM, static_cast<WPARAM>(row->listPosition), 0);
+        tablePositions.push_back(row->rowIndex);
+    }
+    DeleteRecipeRows(tablePositions);
     RepointListItems();
+    if (rowCount > 0) {
+        SelectListItem(std::min(rows.front().listPosition, rowCount - 1));
+    }
 }

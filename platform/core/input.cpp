@@ -24,10 +24,10 @@ HWND KeyTarget() {
     return focus ? focus : GetActiveWindow();
 }
 
-void PostClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void PostClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam, unsigned modifiers = ModNone) {
     NoteInput();
     PostInput(window, WMP_FOCUS, 0, 0, ModNone);
-    PostInput(window, message, wParam, lParam, ModNone);
+    PostInput(window, message, wParam, lParam, modifiers);
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void EditTextChanged(HWND edit, const char* text, int caret) {
     PostWithText(edit, WMP_EDITCHANGED, static_cast<WPARAM>(std::max(caret, 0)), text ? text : "");
 }
 
-void ClickListItem(HWND list, int item, int clickCount) {
-    PostClick(list, WMP_CLICKITEM, static_cast<WPARAM>(item), clickCount);
+void ClickListItem(HWND list, int item, int clickCount, unsigned modifiers) {
+    PostClick(list, WMP_CLICKITEM, static_cast<WPARAM>(item), clickCount, modifiers);
 }
 
 void ClickListHeading(HWND list, int column) {

@@ -127,8 +127,8 @@ void Session::ChooseMenuItem(UINT command) {
     GiveInput("ChooseMenuItem", [&] { platform::input::ChooseMenuItem(CurrentRun().MainWindow(), command); });
 }
 
-void Session::ClickListItem(int position) {
-    GiveInput("ClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 1); });
+void Session::ClickListItem(int position, unsigned modifiers) {
+    GiveInput("ClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 1, modifiers); });
 }
 
 void Session::DoubleClickListItem(int position) {
@@ -283,6 +283,21 @@ std::vector<std::vector<std::string>> Session::ListCells() const {
 
 int Session::ListSelectionMark() const {
     return platform::view::ListSelectionMark(MainList());
+}
+
+std::vector<int> Session::ListSelectedItems() const {
+    std::vector<int> selected;
+    const int count = platform::view::ListItemCount(MainList());
+    for (int item = 0; item < count; ++item) {
+        if (platform::view::ListItemSelected(MainList(), item)) {
+            selected.push_back(item);
+        }
+    }
+    return selected;
+}
+
+int Session::ListFocusedItem() const {
+    return platform::view::ListFocusedItem(MainList());
 }
 
 bool Session::DialogOpen() const {

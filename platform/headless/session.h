@@ -27,7 +27,7 @@ public:
     void PressKey(UINT virtualKey, unsigned modifiers = ModNone, char character = 0);
     void Type(const std::string& text);  // characters into the focused control
     void ChooseMenuItem(UINT command);   // from the main window's menu; a grayed item does nothing
-    void ClickListItem(int position);
+    void ClickListItem(int position, unsigned modifiers = ModNone);
     void DoubleClickListItem(int position);
     void ClickHeading(int column);
     void ClickButton(int controlId);  // in the active dialog
@@ -70,6 +70,8 @@ public:
     bool MainWindowEnabled() const;  // false while a box or dialog that it owns is shown
     std::vector<std::vector<std::string>> ListCells() const;  // every item's cells, in display order
     int ListSelectionMark() const;
+    std::vector<int> ListSelectedItems() const;  // in display order
+    int ListFocusedItem() const;                 // -1 for none
     bool DialogOpen() const;
     std::string DialogCaption() const;
     std::string ControlText(int controlId) const;  // in the active dialog

@@ -124,18 +124,20 @@ void ListViewControl::ShowColumns() {
 
 void ListViewControl::ShowSelection() {
     QItemSelectionModel* selection = view->selectionModel();
-    int selected = -1;
-    for (int row = 0; row < model->rowCount() && selected < 0; ++row) {
-        if (view::ListItemSelected(handle, row)) {
-            selected = row;
+    // Runs of selected rows, each one range, so a whole selected list is one range.
+    QItemSelection selected;
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!view::ListItemSelected(handle, row)) {
+            continue;
         }
+        const int first = row;
+        while (row + 1 < rows && view::ListItemSelected(handle, row + 1)) {
+            ++row;
+        }
+        selected.select(model->index(first, 0), model->index(row, 0));
     }
-    if (selected >= 0) {
-        selection->select(model->index(selected, 0),
-                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    } else {
-        selection->clearSelection();
-    }
+    selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int focused = view::ListFocusedItem(handle);
     if (focused >= 0 && focused < model->rowCount()) {
         const QModelIndex current = model->index(focused, 0);

@@ -59,6 +59,13 @@ int RowAt(const QTreeView& view, const QPoint& position) {
     return index.isValid() ? index.row() : -1;
 }
 
+// The modifiers held with a click, as the core reads them.
+unsigned ModifiersOf(const QMouseEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return ((held & Qt::ShiftModifier) ? ModShift : ModNone) |
+           ((held & Qt::ControlModifier) ? ModCtrl : ModNone);
+}
+
 }  // namespace
 
 ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), list(list) {
@@ -67,7 +74,7 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
@@ -91,14 +98,14 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
 void ListViewWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
-        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1);
+        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 1, ModifiersOf(*event));
     }
     event->accept();
 }
 
 void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2);
+        input::ClickListItem(list, RowAt(*this, event->position().toPoint()), 2, ModifiersOf(*event));
     }
     event->accept();
 }

@@ -283,6 +283,62 @@ TEST_F(ListViewTest, SelectingNotifiesBeforeAndAfterTheMarkMoves) {
     EXPECT_FALSE(listview::IsSelected(list, 1));
 }
 
+// Without LVS_SINGLESEL: selecting one item leaves the others selected; selecting every item
+// (item -1) is one change told once; clearing every item tells each selected item.
+TEST_F(ListViewTest, AListOfSeveralSelectedItems) {
+    DestroyWindow(list);
+    list = CreateWindowExA(0, WC_LISTVIEWA, "", LIST_STYLE & ~LVS_SINGLESEL, 0, 0, 400, 200, main,
+                           reinterpret_cast<HMENU>(static_cast<std::intptr_t>(LIST_ID)), nullptr, nullptr);
+    AddColumn(0, "First");
+    record.refuseSelecting = -2;  // the parent refuses nothing, item -1 included
+    AddItems(4);
+    Select(1);
+    Select(3);
+    EXPECT_TRUE(listview::IsSelected(list, 1));
+    EXPECT_TRUE(listview::IsSelected(list, 3));
+    EXPECT_EQ(listview::FocusedItem(list), 3);
+    EXPECT_EQ(SendMessageA(list, LVM_GETNEXTITEM, 1, LVNI_SELECTED), 3);
+    EXPECT_EQ(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED | LVNI_FOCUSED), 3);
+
+    record.events.clear();
+    LVITEMA all{};
+    all.stateMask = LVIS_SELECTED;
+    all.state = LVIS_SELECTED;
+    EXPECT_TRUE(
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&all)));
+    ExpectEvents({{LVN_ITEMCHANGING, -1, LVIS_SELECTED, 3}, {LVN_ITEMCHANGED, -1, LVIS_SELECTED, 3}});
+    for (int item = 0; item < 4; ++item) {
+        EXPECT_TRUE(listview::IsSelected(list, item)) << item;
+    }
+
+    SendMessageA(list, LVM_DELETEITEM, 0, 0);
+    EXPECT_EQ(listview::FocusedItem(list), 2) << "the focus follows its item";
+    record.events.clear();
+    all.state = 0;
+    EXPECT_TRUE(
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&all)));
+    ExpectEvents({{LVN_ITEMCHANGING, 0, 0, 2},
+                  {LVN_ITEMCHANGED, 0, 0, 2},
+                  {LVN_ITEMCHANGING, 1, 0, 2},
+                  {LVN_ITEMCHANGED, 1, 0, 2},
+                  {LVN_ITEMCHANGING, 2, LVIS_FOCUSED, 2},
+                  {LVN_ITEMCHANGED, 2, LVIS_FOCUSED, 2}});
+    EXPECT_EQ(Selected(), -1);
+}
+
+TEST_F(ListViewTest, ASingleSelectionListRefusesToSelectEveryItem) {
+    AddItems(2);
+    Select(0);
+    LVITEMA all{};
+    all.stateMask = LVIS_SELECTED;
+    all.state = LVIS_SELECTED;
+    EXPECT_FALSE(
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&all)));
+    EXPECT_FALSE(listview::IsSelected(list, 1));
+    Select(1);
+    EXPECT_FALSE(listview::IsSelected(list, 0));
+}
+
 TEST_F(ListViewTest, ARefusedSelectionLeavesTheItemAndTheMark) {
     AddItems(3);
     Click(0);

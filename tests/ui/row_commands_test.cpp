@@ -89,17 +89,18 @@ TEST_F(RowCommandsTest, DeleteRowRemovesTheSelectedRowAndRelinksTheRest) {
         EXPECT_EQ(session.ListCells(), (Cells{{"1", "Butter", "", "Bread", "", "Toast", "True"},
                                               {"2", "Ice", "", "Fire", "", "Water", "False"}}));
         EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt (changed)]");
+        EXPECT_EQ(session.ListSelectedItems(), std::vector<int>{0}) << "the row that took its place";
 
         session.ClickListItem(1);  // the last row
         session.PressKey(VK_DELETE);
-        session.ClickListItem(0);  // and the only one
+        EXPECT_EQ(session.ListSelectedItems(), std::vector<int>{0}) << "the new last row";
         session.PressKey(VK_DELETE);
         EXPECT_TRUE(session.ListCells().empty());
         EXPECT_TRUE(session.MenuItemGrayed(IDM_DELETEROW));
     });
 }
 
-TEST_F(RowCommandsTest, DeleteRowWithoutSelectionChangesNothingSoTheLastDeletionStaysUndoable) {
+TEST_F(RowCommandsTest, DeleteRowWithoutSelectionChangesNothingAndAHeldDeleteGoesOn) {
     const std::string path = WriteRecipes("dairy.txt", DAIRY);
     Run([&](Session& session) {
         Open(session, path);
@@ -108,11 +109,14 @@ TEST_F(RowCommandsTest, DeleteRowWithoutSelectionChangesNothingSoTheLastDeletion
         EXPECT_EQ(session.Caption(), "Quillax - [dairy.txt]");
         EXPECT_TRUE(session.MenuItemGrayed(IDM_UNDO));
 
-        // A held key repeats Delete: only the selected row goes, and Undo brings it back.
+        // A held key repeats Delete: each press takes the row that moved up, and Undo brings the
+        // rows back one by one.
         session.ClickListItem(0);
         session.PressKey(VK_DELETE);
         session.PressKey(VK_DELETE);
-        EXPECT_EQ(session.ListCells().size(), DAIRY.size() - 1);
+        EXPECT_EQ(Column(session, 5), (std::vector<std::string>{"Water"}));
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(Column(session, 5), (std::vector<std::string>{"Toast", "Water"}));
         session.ChooseMenuItem(IDM_UNDO);
         EXPECT_EQ(Column(session, 5), (std::vector<std::string>{"Butter", "Toast", "Water"}));
     });

@@ -20,9 +20,19 @@ namespace {
 
 constexpr int ROW_PADDING = 4;  // pixels above and below a row's text, together
 
-// The item keys act on: the focused one, else the selected one; -1 when there is neither.
+// The item keys act on: the focused one, else the first selected one; -1 when there is neither.
 int CurrentItem(const ListViewState& state) {
-    return state.focused != -1 ? state.focused : state.selected;
+    return state.focused != -1 ? state.focused : state.FirstSelected();
+}
+
+bool Held(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// The one selected item, or -1 when none or several are.
+int OnlySelected(const ListViewState& state) {
+    const std::vector<int> selected = state.SelectedItems();
+    return selected.size() == 1 ? selected.front() : -1;
 }
 
 void Activate(HWND list, int item) {
@@ -42,7 +52,7 @@ void DoubleClick(HWND list, int item) {
     if (!state || !state->HasItem(item)) {
         return;
     }
-    if (state->selected != item && !SelectItem(list, item)) {
+    if (!(state->StateOf(item) & LVIS_SELECTED) && !SelectItem(list, item)) {
         return;
     }
     Activate(list, item);
@@ -82,7 +92,12 @@ bool Move(HWND list, const ListViewState& state, WPARAM key) {
         return true;
     }
     const int destination = Destination(list, state, key);
-    if (state.StateOf(destination) != (LVIS_SELECTED | LVIS_FOCUSED)) {
+    if (Held(VK_SHIFT)) {
+        SelectRangeTo(list, destination);
+    } else if (Held(VK_CONTROL)) {
+        FocusItem(list, destination);
+    } else if (state.StateOf(destination) != (LVIS_SELECTED | LVIS_FOCUSED) ||
+               OnlySelected(state) != destination) {
         SelectItem(list, destination);
     }
     return true;
@@ -105,7 +120,11 @@ LRESULT ClickItem(HWND list, WPARAM item, LPARAM clickCount) {
     }
     if (clickCount >= 2) {
         DoubleClick(list, position);
-    } else if (state->selected == position) {
+    } else if (Held(VK_SHIFT)) {
+        SelectRangeTo(list, position);
+    } else if (Held(VK_CONTROL)) {
+        ToggleItem(list, position);
+    } else if (OnlySelected(*state) == position) {
         BeginLabelEdit(list, position);
     } else {
         SelectItem(list, position);
@@ -138,8 +157,14 @@ bool KeyDown(HWND list, WPARAM virtualKey) {
     }
     switch (virtualKey) {
         case VK_RETURN:
-            if (state->selected != -1) {
-                Activate(list, state->selected);
+            if (CurrentItem(*state) != -1 && (state->StateOf(CurrentItem(*state)) & LVIS_SELECTED)) {
+                Activate(list, CurrentItem(*state));
+            }
+            return true;
+        case VK_SPACE:
+            if (CurrentItem(*state) != -1) {
+                Held(VK_CONTROL) ? ToggleItem(list, CurrentItem(*state))
+                                 : SelectItem(list, CurrentItem(*state));
             }
             return true;
         case VK_F2:

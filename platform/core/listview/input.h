@@ -6,7 +6,11 @@
 // the edited item cancels an open label editor, as the list losing the focus does: the driver
 // reports the edited text before either, when the user meant to keep it.
 //
-// Not done yet: Space, Ctrl+Space, type-ahead search, Left and Right scrolling; clicks outside
+// Shift with a click or a movement key selects the range from the anchor; Ctrl with a click, or
+// Ctrl+Space, turns one item's selection round; Ctrl with a movement key moves the focus alone;
+// Space selects the focused item alone.
+//
+// Not done yet: type-ahead search, Left and Right scrolling; clicks outside
 // the items (they change nothing); drag and drop. PageUp and PageDown move by the rows fully
 // visible, counted from the current item rather than from the driver's scroll position.
 

@@ -137,7 +137,7 @@ LRESULT GetItemText(HWND list, ListViewState& state, WPARAM item, LVITEMA* reque
 
 // Item -1 names every item: clearing a state clears it wherever it is; giving every item the
 // selection or the focus is refused, since only one item can hold either.
-LRESULT SetItemState(HWND list, ListViewState& state, WPARAM item, const LVITEMA* request) {
+LRESULT SetItemState(HWND list, WPARAM item, const LVITEMA* request) {
     if (!request) {
         return FALSE;
     }
@@ -146,16 +146,7 @@ LRESULT SetItemState(HWND list, ListViewState& state, WPARAM item, const LVITEMA
     if (position != -1) {
         return ChangeItemState(list, position, request->state, mask) ? TRUE : FALSE;
     }
-    if (request->state & mask) {
-        return FALSE;
-    }
-    bool done = true;
-    for (int holder : {state.selected, state.focused}) {
-        if (holder != -1) {
-            done = ChangeItemState(list, holder, 0, mask) && done;
-        }
-    }
-    return done ? TRUE : FALSE;
+    return ChangeEveryItemState(list, request->state, mask) ? TRUE : FALSE;
 }
 
 LRESULT GetItemState(const ListViewState& state, WPARAM item, LPARAM mask) {
@@ -172,11 +163,14 @@ LRESULT GetNextItem(const ListViewState& state, WPARAM start, LPARAM flags) {
     if (wanted == 0) {
         return after + 1 < state.ItemCount() ? after + 1 : -1;
     }
-    const int candidate = (wanted & LVNI_SELECTED) ? state.selected : state.focused;
-    const UINT candidateState = state.StateOf(candidate);
-    const bool matches = ((wanted & LVNI_SELECTED) == 0 || (candidateState & LVIS_SELECTED)) &&
-                         ((wanted & LVNI_FOCUSED) == 0 || (candidateState & LVIS_FOCUSED));
-    return matches && candidate > after ? candidate : -1;
+    const UINT wantedState =
+        ((wanted & LVNI_SELECTED) ? LVIS_SELECTED : 0) | ((wanted & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
+    for (int candidate = after + 1; candidate < state.ItemCount(); ++candidate) {
+        if ((state.StateOf(candidate) & wantedState) == wantedState) {
+            return candidate;
+        }
+    }
+    return -1;
 }
 
 LRESULT DeleteItem(HWND list, ListViewState& state, WPARAM item) {
@@ -184,7 +178,7 @@ LRESULT DeleteItem(HWND list, ListViewState& state, WPARAM item) {
     if (!state.HasItem(position)) {
         return FALSE;
     }
-    const bool losesSelection = state.selected == position || state.focused == position;
+    const bool losesSelection = state.StateOf(position) != 0;
     const bool closesEditor = state.editItem == position;
     state.items.erase(state.items.begin() + position);
     state.Deleted(position);
@@ -201,7 +195,7 @@ LRESULT DeleteItem(HWND list, ListViewState& state, WPARAM item) {
 
 LRESULT DeleteAllItems(HWND list, ListViewState& state) {
     const bool closesEditor = state.editItem != -1;
-    const bool hadSelection = state.selected != -1 || state.focused != -1;
+    const bool hadSelection = state.FirstSelected() != -1 || state.focused != -1;
     state.items.clear();
     state.Cleared();
     if (closesEditor) {

@@ -17,7 +17,7 @@ LRESULT SetItem(HWND list, ListViewState& state, const LVITEMA* request);
 LRESULT GetItem(HWND list, ListViewState& state, LVITEMA* request);
 LRESULT SetItemText(HWND list, ListViewState& state, WPARAM item, const LVITEMA* request);
 LRESULT GetItemText(HWND list, ListViewState& state, WPARAM item, LVITEMA* request);
-LRESULT SetItemState(HWND list, ListViewState& state, WPARAM item, const LVITEMA* request);
+LRESULT SetItemState(HWND list, WPARAM item, const LVITEMA* request);
 LRESULT GetItemState(const ListViewState& state, WPARAM item, LPARAM mask);
 LRESULT GetNextItem(const ListViewState& state, WPARAM start, LPARAM flags);
 LRESULT DeleteItem(HWND list, ListViewState& state, WPARAM item);

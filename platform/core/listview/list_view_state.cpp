@@ -15,13 +15,29 @@ bool ListViewState::HasSubItem(int subItem) const {
 
 UINT ListViewState::StateOf(int item) const {
     UINT state = 0;
-    if (item >= 0 && item == selected) {
+    if (HasItem(item) && items[static_cast<std::size_t>(item)].selected) {
         state |= LVIS_SELECTED;
     }
     if (item >= 0 && item == focused) {
         state |= LVIS_FOCUSED;
     }
     return state;
+}
+
+std::vector<int> ListViewState::SelectedItems() const {
+    std::vector<int> selected;
+    for (int item = 0; item < ItemCount(); ++item) {
+        if (items[static_cast<std::size_t>(item)].selected) {
+            selected.push_back(item);
+        }
+    }
+    return selected;
+}
+
+int ListViewState::FirstSelected() const {
+    const auto found =
+        std::find_if(items.begin(), items.end(), [](const Item& item) { return item.selected; });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
 const Cell* ListViewState::CellOf(int item, int subItem) const {
@@ -35,7 +51,7 @@ const Cell* ListViewState::CellOf(int item, int subItem) const {
 
 template <typename Update>
 void ListViewState::ForEachPosition(Update update) {
-    for (int* position : {&selected, &focused, &mark, &editItem}) {
+    for (int* position : {&focused, &mark, &anchor, &editItem}) {
         update(*position);
     }
     ++generation;

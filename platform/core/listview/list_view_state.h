@@ -5,7 +5,7 @@
 // and the bookkeeping that keeps every remembered position on its item when items move.
 // Only the list view's own files include this.
 //
-// Not done yet: any view but report view; more than one selected item; item images, indents,
+// Not done yet: any view but report view; item images, indents,
 // groups and overlay states; hot-item tracking (the driver highlights the item under the mouse).
 
 #include <string>
@@ -23,6 +23,7 @@ struct Cell {
 struct Item {
     LPARAM data = 0;          // the item data the program gave
     std::vector<Cell> cells;  // by sub-item number; cells[0] is the label
+    bool selected = false;    // LVIS_SELECTED; with LVS_SINGLESEL on one item at most
 };
 
 struct Column {
@@ -38,10 +39,10 @@ public:
     // items and columns
     std::vector<Item> items;      // in display order
     std::vector<Column> columns;  // in display order
-    // selection: positions in items, -1 for none
-    int selected = -1;  // at most one item is selected
+    // selection: positions in items, -1 for none; each item holds its own selected state
     int focused = -1;
-    int mark = -1;  // the selection mark
+    int mark = -1;    // the selection mark
+    int anchor = -1;  // where Shift extends a range from: the last item clicked or moved to alone
     // label editing
     int editItem = -1;      // the item whose label is being edited; -1 while no editor is open
     std::string editStart;  // the label's text when the editor opened
@@ -56,6 +57,8 @@ public:
     int ItemCount() const { return static_cast<int>(items.size()); }
     bool HasSubItem(int subItem) const;               // sub-item 0, or one that a column shows
     UINT StateOf(int item) const;                     // LVIS_SELECTED and LVIS_FOCUSED
+    std::vector<int> SelectedItems() const;           // in display order
+    int FirstSelected() const;                        // -1 when none is
     const Cell* CellOf(int item, int subItem) const;  // null when it was never set
 
     // Keep the remembered positions on their items. Each counts as a change of the item order.

@@ -38,7 +38,7 @@ std::string CellText(HWND list, int item, int column) {
 
 bool IsSelected(HWND list, int item) {
     const ListViewState* state = ControlOf<ListViewState>(list);
-    return state && item >= 0 && state->selected == item;
+    return state && (state->StateOf(item) & LVIS_SELECTED) != 0;
 }
 
 int SelectionMark(HWND list) {

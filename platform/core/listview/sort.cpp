@@ -73,7 +73,7 @@ LRESULT SortItems(HWND list, WPARAM sortParameter, PFNLVCOMPARE compare) {
     state->items = std::move(sorted);
     state->Reordered(newPositionOf);
     Changed(list, Change::ListItems);
-    if (state->selected != -1 || state->focused != -1) {
+    if (state->FirstSelected() != -1 || state->focused != -1) {
         Changed(list, Change::ListSelection);
     }
     return TRUE;

@@ -3,8 +3,7 @@
 // The WC_LISTVIEWA window procedure, which only dispatches, and the class registration.
 //
 // Not done yet: LVM_ENSUREVISIBLE, LVM_GETTOPINDEX, LVM_EDITLABELA and every message not listed
-// below reach DefWindowProcA; the list is always in report view with single selection, whatever
-// its style says.
+// below reach DefWindowProcA; the list is always in report view, whatever its style says.
 
 #include "platform/core/listview/column_messages.h"
 #include "platform/core/listview/header.h"
@@ -58,7 +57,7 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         case LVM_GETITEMTEXTA:
             return GetItemText(list, *state, wParam, RecordIn<LVITEMA>(lParam));
         case LVM_SETITEMSTATE:
-            return SetItemState(list, *state, wParam, RecordIn<const LVITEMA>(lParam));
+            return SetItemState(list, wParam, RecordIn<const LVITEMA>(lParam));
         case LVM_GETITEMSTATE:
             return GetItemState(*state, wParam, lParam);
         case LVM_GETNEXTITEM:
