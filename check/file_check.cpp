@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 
-// The one pass over a file: every piece the reader hands out is tallied into its line and, when it
-// is a record, loaded as the editor loads it. The findings about records beyond the table, about
-// links and about the table as a whole follow once the whole file is read.
+// The one pass over a file: every piece the record walk meets is tallied into its line, and every
+// record it reads is looked at as the editor loads it. The rows are linked once the table is full
+// or the file read; the findings about records beyond the table and about the table as a whole
+// follow at the end.
 
 #include "check/file_check.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,7 @@
 #include "check/message_text.h"
 #include "check/record_columns.h"
 #include "check/table_findings.h"
-#include "recipe/line_splitter.h"
-#include "recipe/recipe_record.h"
-#include "recipe/recipe_table.h"
+#include "recipe/record_walk.h"
 
 static_assert(MAX_RECIPES == 1024, "the messages name the table's capacity");
 
@@ -26,71 +26,116 @@ namespace {
 constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 constexpr std::size_t BYTE_ORDER_MARK_BYTES = sizeof BYTE_ORDER_MARK - 1;
 
-class RecipeFileCheck {
+class RecipeFileCheck : public RecordWalkListener {
 public:
-    RecipeFileCheck(int fd, Report& report, FileSummary& summary)
-        : splitter_(fd), findings_(report, summary), summary_(summary) {
+    RecipeFileCheck(const std::string& path, Report& report)
+        : path_(path), report_(report), findings_(summary_, report.TakesFindings()), rows_(MAX_RECIPES) {
         sources_.reserve(MAX_RECIPES);
-        rowCount = 0;
     }
 
-    bool Run() {
-        LinePiece piece;
-        SplitStatus status;
-        while ((status = splitter_.Next(piece)) == SplitStatus::Piece) {
-            TakePiece(piece);
+    CheckResult Run(int fd) {
+        const WalkOutcome walk =
+            WalkRecords(fd, std::span<RecipeRow, MAX_RECIPES>(rows_), WhenTableFull::ReadOn, *this);
+        if (walk.readError != 0) {
+            return Fail(std::string("read failed: ") + std::strerror(walk.readError));
         }
-        if (status == SplitStatus::ReadError) {
-            return false;
+        FinishFile(walk);
+        if (!failure_.empty()) {
+            return Fail(failure_);
         }
-        FinishFile();
-        return true;
+        report_.EndFile(summary_);
+        return {"", summary_.FindingCount()};
+    }
+
+    void RecordRead(const LinePiece& piece, std::int32_t row) override {
+        TakeRecord(piece, true);
+        tableFull_ = row == MAX_RECIPES;
+        ReleaseWhenTableFull();
+    }
+
+    void PieceSkipped(const LinePiece& piece, SkipReason why) override {
+        switch (why) {
+            case SkipReason::TableFull:
+                TakeRecord(piece, false);
+                break;
+            case SkipReason::NotARecord:
+            case SkipReason::Utf8Text:
+                TakeOther(piece, why == SkipReason::Utf8Text);
+                break;
+            case SkipReason::NoLineEnd:
+            case SkipReason::EndMark:
+                // What the end cut off is never a record, but it belongs to its line all the same.
+                TakeOther(piece, false, true);
+                break;
+        }
+    }
+
+    // A 0x1A with nothing after it, as some editors end a file, loses nothing.
+    void EndMarkMet(std::int64_t line, std::int64_t linesAfter) override {
+        std::size_t column = 1;
+        if (tally_.pieces > 0) {
+            column = tally_.chars + 1;
+            FinishLine(LineEnd::EndMark);
+        }
+        if (linesAfter == 0) {
+            return;
+        }
+        std::string& message = findings_.Begin(line, FindingKind::AfterEndMark);
+        message += "0x1A byte in column ";
+        AppendNumber(message, static_cast<std::int64_t>(column));
+        message += " ends the file: nothing after it is read (";
+        AppendCount(message, linesAfter, "line");
+        message += ")";
+        findings_.Emit();
     }
 
 private:
-    void TakePiece(const LinePiece& piece) {
-        if (tally_.pieces == 0 && !firstPiece_ && IsWholeRecordLine(piece)) {
-            // The usual line needs no tally: nothing of it is lost unless the table is full.
-            if (!TakeRecord(piece, 1)) {
-                ++summary_.linesSkipped;
-            }
-            return;
-        }
-        if (tally_.pieces == 0) {
-            StartLine(tally_, piece.line);
-        }
-        const bool isRecord = IsRecordPiece(piece);
-        if (firstPiece_) {
-            CheckByteOrderMark(piece, isRecord, false);
-        }
-        const bool loaded = isRecord && TakeRecord(piece, tally_.chars + 1);
-        AddPiece(tally_, piece, isRecord, loaded);
-        if (piece.endsLine) {
-            FinishLine(LineEnd::LineEnd);
-        }
-    }
-
-    static bool IsWholeRecordLine(const LinePiece& piece) {
-        return piece.endsLine && IsRecordPiece(piece) && piece.length == RECORD_LINE_CHARS + 1;
-    }
-
-    // Loads the record, which starts in the given column of its line, as the editor does, or counts
-    // it over the limit; true when it was loaded.
-    bool TakeRecord(const LinePiece& piece, std::size_t column) {
+    // A record, which the table had room for when loaded.
+    void TakeRecord(const LinePiece& piece, bool loaded) {
         ++recordsSeen_;
-        if (rowCount == MAX_RECIPES) {
+        // The usual line needs no tally: nothing of it is lost unless the table is full.
+        const bool wholeLine =
+            tally_.pieces == 0 && !firstPiece_ && piece.endsLine && piece.length == RECORD_LINE_CHARS + 1;
+        if (!wholeLine) {
+            StartPiece(piece, true, false);
+        }
+        const std::size_t column = wholeLine ? 1 : tally_.chars + 1;
+        if (loaded) {
+            const RecordSource& source =
+                sources_.emplace_back(SourceOfRecord(piece.text, piece.line, column));
+            ReportMarks(piece.text, source, findings_);
+        } else {
             if (overLimit_.firstRecord == 0) {
                 overLimit_.firstRecord = recordsSeen_;
                 overLimit_.firstLine = piece.line;
             }
             overLimit_.lastLine = piece.line;
-            return false;
         }
-        const RecordSource& source = sources_.emplace_back(SourceOfRecord(piece.text, piece.line, column));
-        ParseRecord(piece.text, recipeTable[rowCount]);
-        ++rowCount;
-        ReportMarks(piece.text, source, findings_);
-        return true;
+        if (!wholeLine) {
+            AddPiece(tally_, piece, true);
+            if (piece.endsLine) {
+                FinishLine(LineEnd::LineEnd);
+            }
+        }
+    }
+
+    // A piece that is no record; cutOff: the end of the file cut it off.
+    void TakeOther(const LinePiece& piece, bool utf8Text, bool cutOff = false) {
+        StartPiece(piece, false, cutOff);
+        AddPiece(tally_, piece, false);
+        tally_.utf8Text = tally_.utf8Text || utf8Text;
+        if (piece.endsLine) {
+            FinishLine(LineEnd::LineEnd);
+        }
+    }
+
+    void StartPiece(const LinePiece& piece, bool isRecord, bool cutOff) {
+        if (tally_.pieces == 0) {
+            StartLine(tally_, piece.line);
+        }
+        if (firstPiece_) {
+            CheckByteOrderMark(piece, isRecord, cutOff);
+        }
     }
 
     // isRecord: the piece is read as a record. cutOff: the end of the file cut the piece off, so it
@@ -106,7 +151,7 @@ private:
         if (isRecord) {
             message += " is read as part of the first record";
         } else if (!cutOff && piece.measuredLength == RECORD_LINE_CHARS + 1 + BYTE_ORDER_MARK_BYTES) {
-            message += " makes the first line 3 characters too long, so its record is skipped";
+            message += " makes the first line 3 bytes too long, so its record is skipped";
             tally_.byteOrderMarkExplains = true;
         } else {
             message += " is read as ordinary characters";
@@ -116,61 +161,55 @@ private:
 
     void FinishLine(LineEnd end) {
         ReportLine(tally_, end, findings_);
-        if (IsSkipped(tally_, end)) {
-            ++summary_.linesSkipped;
-        }
         tally_.pieces = 0;
+        ReleaseWhenTableFull();
     }
 
-    void FinishFile() {
-        const bool endMark = splitter_.EndedAtEndMark();
-        const LinePiece& tail = splitter_.Tail();
-        if (tail.length > 0) {
-            // What the end cut off is never a record, but it belongs to its line all the same.
-            if (tally_.pieces == 0) {
-                StartLine(tally_, tail.line);
-            }
-            if (firstPiece_) {
-                CheckByteOrderMark(tail, false, true);
-            }
-            AddPiece(tally_, tail, false, false);
-        }
-        std::size_t endMarkColumn = 1;
-        const bool endMarkLineCounted = tally_.pieces > 0;
-        if (tally_.pieces > 0) {
-            endMarkColumn = tally_.chars + 1;
-            FinishLine(endMark ? LineEnd::EndMark : LineEnd::EndOfFile);
-        }
-        if (endMark) {
-            ReportAfterEndMark(endMarkColumn, endMarkLineCounted);
-        }
-        ReportOverLimit();
-        ReindexRecipes();
-        for (std::int32_t position = 0; position < rowCount; ++position) {
-            ReportLinks(sources_[position], recipeTable[position], findings_);
-        }
-        ReportDuplicateProducts(sources_, findings_);
-        ReportCycles(sources_, findings_);
-        for (std::int32_t position = 0; position < rowCount; ++position) {
-            summary_.records.push_back({position + 1, sources_[position].line});
+    // Once every row is taken, no later record changes a link: the rows are linked, the report
+    // begins the file, and the findings go to it from the end of the line on.
+    void ReleaseWhenTableFull() {
+        if (tableFull_ && tally_.pieces == 0 && !released_) {
+            LinkAndRelease();
         }
     }
 
-    // A 0x1A with nothing after it, as some editors end a file, loses nothing. The rest of the mark's
-    // own line is the first of the lines after it, and has been counted when text stood before it.
-    void ReportAfterEndMark(std::size_t column, bool markLineCounted) {
-        const std::int64_t lines = splitter_.CountLinesAfterEndMark();
-        if (lines == 0) {
+    void LinkAndRelease() {
+        released_ = true;
+        const std::span<RecipeRow> rows(rows_.data(), sources_.size());
+        ReindexRows(rows);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            ReportLinks(sources_[position], rows[position], findings_);
+            summary_.records.push_back({static_cast<std::int32_t>(position) + 1, sources_[position].line});
+        }
+        if (!findings_.SpoolFailure().empty()) {
+            failure_ = findings_.SpoolFailure();
             return;
         }
-        summary_.linesSkipped += markLineCounted ? lines - 1 : lines;
-        std::string& message = findings_.Begin(splitter_.EndMarkLine(), FindingKind::AfterEndMark);
-        message += "0x1A byte in column ";
-        AppendNumber(message, static_cast<std::int64_t>(column));
-        message += " ends the file: nothing after it is read (";
-        AppendCount(message, lines, "line");
-        message += ")";
-        findings_.Emit();
+        report_.BeginFile(path_, summary_.records);
+        failure_ = findings_.Release(report_);
+    }
+
+    void FinishFile(const WalkOutcome& walk) {
+        if (tally_.pieces > 0) {
+            FinishLine(LineEnd::EndOfFile);
+        }
+        if (!released_) {
+            LinkAndRelease();
+        }
+        const std::span<RecipeRow> rows(rows_.data(), static_cast<std::size_t>(walk.rows));
+        ReportOverLimit();
+        ReportDuplicateProducts(rows, sources_, findings_);
+        ReportCycles(rows, sources_, findings_);
+        findings_.ReleaseWholeFile();
+        rows_.resize(rows.size());
+        summary_.rows = std::move(rows_);
+        summary_.linesSkipped = walk.lostLines;
+    }
+
+    // Tells the report that the file could not be read to its end, after what it was told of it.
+    CheckResult Fail(const std::string& reason) {
+        report_.FileFailed(path_, reason);
+        return {reason, summary_.FindingCount()};
     }
 
     // One finding for all the records the table has no room for: each of them is skipped, and the
@@ -207,18 +246,23 @@ private:
         std::int64_t lastLine = 0;
     };
 
-    LineSplitter splitter_;
+    const std::string& path_;
+    Report& report_;
+    FileSummary summary_;
     FindingStream findings_;
-    FileSummary& summary_;
-    LineTally tally_;
+    std::vector<RecipeRow> rows_;        // the checker's own, never the editor's table
     std::vector<RecordSource> sources_;  // where each loaded row came from, in row order
-    std::int64_t recordsSeen_ = 0;       // records of the file, loaded or not
+    LineTally tally_;
+    std::int64_t recordsSeen_ = 0;  // records of the file, loaded or not
     OverLimit overLimit_;
     bool firstPiece_ = true;
+    bool tableFull_ = false;
+    bool released_ = false;  // the rows are linked and the findings go to the report
+    std::string failure_;    // what went wrong with the findings, or empty
 };
 
 }  // namespace
 
-bool CheckRecipeFile(int fd, Report& report, FileSummary& summary) {
-    return RecipeFileCheck(fd, report, summary).Run();
+CheckResult CheckRecipeFile(int fd, const std::string& path, Report& report) {
+    return RecipeFileCheck(path, report).Run(fd);
 }

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Checks one recipe file: reads it once with the editor's own reader, reports each finding as it
-// is found, and fills the file's summary.
+// Checks one recipe file: listens to the editor's own record walk over it, links its rows as the
+// editor links them, and hands the file's summary and findings to the report.
+
+#include <cstdint>
+#include <string>
 
 #include "check/finding.h"
 
-// The records the editor would load are left in recipeTable and rowCount, linked as the editor
-// links them. False when a read failed before the end of the file; errno then tells why.
-bool CheckRecipeFile(int fd, Report& report, FileSummary& summary);
+struct CheckResult {
+    // Empty when the file was read to its end and reported; else why not, such as "read failed:
+    // ...", which the report was told after what it had of the file.
+    std::string failure;
+    std::int64_t findings = 0;
+};
+
+// Checks the file open at fd, which the report knows as path.
+CheckResult CheckRecipeFile(int fd, const std::string& path, Report& report);

@@ -4,75 +4,82 @@
 
 #include "check/json_report.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <string_view>
-
 #include "check/message_text.h"
+#include "recipe/utf8_text.h"
 
 namespace {
 
-void AppendUnicodeEscape(std::string& json, unsigned char byte) {
-    static constexpr char HEX_DIGITS[] = "0123456789abcdef";
+constexpr char HEX_DIGITS[] = "0123456789abcdef";
+
+void AppendUnicodeEscape(std::string& json, unsigned char code) {
     json += "\\u00";
-    json += HEX_DIGITS[byte >> 4];
-    json += HEX_DIGITS[byte & 0xF];
+    json += HEX_DIGITS[code >> 4];
+    json += HEX_DIGITS[code & 0xF];
 }
 
 }  // namespace
 
-void AppendJsonString(std::string& json, const std::string& text) {
+void AppendJsonString(std::string& json, std::string_view text) {
     json += '"';
     for (std::size_t index = 0; index < text.size();) {
         const auto byte = static_cast<unsigned char>(text[index]);
+        const std::size_t length = byte < 0x80 ? 1 : Utf8SequenceLength(text.substr(index));
+        const auto second = length == 2 ? static_cast<unsigned char>(text[index + 1]) : 0;
         if (byte == '"' || byte == '\\') {
             json += '\\';
             json += static_cast<char>(byte);
-            ++index;
-        } else if (byte < 0x20) {
+        } else if (byte < 0x20 || byte == 0x7F) {
             AppendUnicodeEscape(json, byte);
-            ++index;
-        } else if (byte < 0x80) {
-            json += static_cast<char>(byte);
-            ++index;
-        } else if (const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(index));
-                   length != 0) {
-            json.append(text, index, length);
-            index += length;
+        } else if (byte == 0xC2 && second < 0xA0 && length == 2) {
+            AppendUnicodeEscape(json, second);
+        } else if (length != 0) {
+            json.append(text.substr(index, length));
         } else {
-            AppendUnicodeEscape(json, byte);
-            ++index;
+            json += "\\\\x";
+            json += HEX_DIGITS[byte >> 4];
+            json += HEX_DIGITS[byte & 0xF];
         }
+        index += length != 0 ? length : 1;
     }
     json += '"';
 }
 
-std::FILE* OpenScratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path =
-        std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/quillax-check-XXXXXX";
-    const int fd = mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return nullptr;
+void AppendJsonFileName(std::string& json, std::string_view name) {
+    std::string doubled;
+    for (const char byte : name) {
+        doubled += byte;
+        if (byte == '\\') {
+            doubled += byte;
+        }
     }
-    unlink(path.c_str());
-    std::FILE* scratch = fdopen(fd, "w+");
-    if (scratch == nullptr) {
-        close(fd);
-    }
-    return scratch;
+    AppendJsonString(json, doubled);
 }
 
-JsonReport::~JsonReport() {
-    std::fclose(scratch_);
+void JsonReport::BeginObject(const std::string& path) {
+    std::string head = firstFile_ ? "[\n" : ",\n";
+    firstFile_ = false;
+    head += "  {\n    \"file\": ";
+    AppendJsonFileName(head, path);
+    out_.Write(head);
 }
 
-void JsonReport::BeginFile(const std::string& path) {
-    path_ = path;
+void JsonReport::BeginFile(const std::string& path, const std::vector<RecordPlace>& records) {
+    BeginObject(path);
+    std::string head = ",\n    \"records\": [";
+    const char* separator = "\n      ";
+    for (const RecordPlace& record : records) {
+        head += separator;
+        head += "{\"row\": ";
+        AppendNumber(head, record.row);
+        head += ", \"line\": ";
+        AppendNumber(head, record.line);
+        head += '}';
+        separator = ",\n      ";
+    }
+    head += records.empty() ? "],\n    \"findings\": [" : "\n    ],\n    \"findings\": [";
+    out_.Write(head);
     firstFinding_ = true;
-    std::rewind(scratch_);
+    inFile_ = true;
 }
 
 void JsonReport::Add(const Finding& finding) {
@@ -85,46 +92,32 @@ void JsonReport::Add(const Finding& finding) {
     item_ += "\", \"message\": ";
     AppendJsonString(item_, finding.message);
     item_ += '}';
-    std::fwrite(item_.data(), 1, item_.size(), scratch_);
+    out_.Write(item_);
 }
 
-void JsonReport::EndFile(const FileSummary& summary) {
-    std::string head = firstFile_ ? "[\n" : ",\n";
-    firstFile_ = false;
-    head += "  {\n    \"file\": ";
-    AppendJsonString(head, path_);
-    head += ",\n    \"records\": [";
-    const char* separator = "\n      ";
-    for (const RecordPlace& record : summary.records) {
-        head += separator;
-        head +=
-            "{\"row\": " + std::to_string(record.row) + ", \"line\": " + std::to_string(record.line) + "}";
-        separator = ",\n      ";
-    }
-    head += summary.records.empty() ? "],\n    \"findings\": [" : "\n    ],\n    \"findings\": [";
-    std::fwrite(head.data(), 1, head.size(), out_);
+void JsonReport::EndFindings() {
+    out_.Write(firstFinding_ ? "]" : "\n    ]");
+    inFile_ = false;
+}
 
-    // The findings, copied from the scratch file.
-    const long spooled = std::ftell(scratch_);
-    std::rewind(scratch_);
-    char block[64 * 1024];
-    for (long left = spooled; left > 0;) {
-        const std::size_t wanted =
-            left < static_cast<long>(sizeof block) ? static_cast<std::size_t>(left) : sizeof block;
-        const std::size_t got = std::fread(block, 1, wanted, scratch_);
-        if (got == 0) {
-            scratchFailed_ = true;
-            break;
-        }
-        std::fwrite(block, 1, got, out_);
-        left -= static_cast<long>(got);
+void JsonReport::EndFile(const FileSummary&) {
+    EndFindings();
+    out_.Write("\n  }");
+}
+
+void JsonReport::FileFailed(const std::string& path, const std::string& reason) {
+    if (inFile_) {
+        EndFindings();
+    } else {
+        BeginObject(path);
     }
-    scratchFailed_ = scratchFailed_ || spooled < 0 || std::ferror(scratch_);
-    const char* tail = firstFinding_ ? "]\n  }" : "\n    ]\n  }";
-    std::fputs(tail, out_);
+    std::string tail = ",\n    \"error\": ";
+    AppendJsonString(tail, reason);
+    tail += "\n  }";
+    out_.Write(tail);
 }
 
 bool JsonReport::Finish() {
-    std::fputs(firstFile_ ? "[]\n" : "\n]\n", out_);
-    return std::fflush(out_) == 0 && !std::ferror(out_) && !scratchFailed_;
+    out_.Write(firstFile_ ? "[]\n" : "\n]\n");
+    return out_.Flush();
 }

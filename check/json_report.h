@@ -1,40 +1,46 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The JSON report: one array with an object per file that was read to its end,
-// {"file": PATH, "records": [{"row": N, "line": L}, ...], "findings": [{"line": L, "kind": KIND,
-// "message": TEXT}, ...]}. A file's findings wait in a scratch file until its records are known,
-// so that a file with many findings does not fill the memory.
+// The JSON report: one array with an object per file, {"file": NAME, "records": [{"row": N,
+// "line": L}, ...], "findings": [{"line": L, "kind": KIND, "message": TEXT}, ...]}, or
+// {"file": NAME, "error": TEXT} for a file that cannot be read; a file whose reading fails on the
+// way has its "error" after what was found of it.
 
-#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "check/finding.h"
+#include "check/standard_output.h"
 
 class JsonReport : public Report {
 public:
-    // The scratch file is read and written; the report closes it.
-    JsonReport(std::FILE* out, std::FILE* scratch) : out_(out), scratch_(scratch) {}
-    ~JsonReport() override;
+    explicit JsonReport(StandardOutput& out) : out_(out) {}
 
-    void BeginFile(const std::string& path) override;
+    void BeginFile(const std::string& path, const std::vector<RecordPlace>& records) override;
     void Add(const Finding& finding) override;
     void EndFile(const FileSummary& summary) override;
+    void FileFailed(const std::string& path, const std::string& reason) override;
     bool Finish() override;
 
 private:
-    std::FILE* out_;
-    std::FILE* scratch_;
-    std::string path_;
+    // Begins the object of the next file with its name.
+    void BeginObject(const std::string& path);
+    // Ends the findings of the file begun.
+    void EndFindings();
+
+    StandardOutput& out_;
     std::string item_;  // reused for every finding written
     bool firstFinding_ = true;
     bool firstFile_ = true;
-    bool scratchFailed_ = false;
+    bool inFile_ = false;  // a file's object is begun and not yet ended
 };
 
-// Appends text as a JSON string in double quotes. Bytes that are not valid UTF-8 are taken as the
-// characters U+0080 to U+00FF.
-void AppendJsonString(std::string& json, const std::string& text);
+// Appends text as a JSON string. Control characters (C0 and C1) and DEL are written as \u00HH
+// escapes; a byte that is not part of valid UTF-8, which messages never hold, as the text \xHH.
+void AppendJsonString(std::string& json, std::string_view text);
 
-// An empty scratch file that is already removed from its folder ($TMPDIR, else /tmp), or nullptr.
-std::FILE* OpenScratchFile();
+// Appends a file name as a JSON string in which its bytes stay apart from real characters: a byte
+// that is not part of valid UTF-8 becomes the text \xHH, and for that to stay unambiguous, each
+// backslash of the name becomes two.
+void AppendJsonFileName(std::string& json, std::string_view name);

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr const char* RECORD_LENGTH = "a record has 142 characters before its line end";
+constexpr const char* RECORD_LENGTH = "a record has 142 before its line end";
+constexpr const char* UTF8_HINT =
+    "the line looks like UTF-8 text; recipe files hold one byte per character (Windows-1252)";
 static_assert(RECORD_LINE_CHARS == 142, "the message names the record's length");
 
 std::int64_t Signed(std::size_t number) {
@@ -24,10 +26,10 @@ void AppendColumnRange(std::string& message, std::size_t first) {
     AppendNumber(message, Signed(first + RECORD_LINE_CHARS - 1));
 }
 
-// "line has N characters, more than the 255 read at a time"
+// "line has N bytes, more than the 255 read at a time"
 void AppendLongLine(std::string& message, const LineTally& tally) {
     message += "line has ";
-    AppendCount(message, Signed(tally.chars), "character");
+    AppendCount(message, Signed(tally.chars), "byte");
     message += ", more than the ";
     AppendNumber(message, Signed(PIECE_MAX_CHARS));
     message += " read at a time";
@@ -67,7 +69,7 @@ void ReportMissingLineEnd(const LineTally& tally, LineEnd end, FindingStream& fi
     message += end == LineEnd::EndMark ? "line has no line end before the 0x1A byte that ends the file"
                                        : "last line has no line end";
     message += ", so its ";
-    AppendCount(message, Signed(tally.chars), "character");
+    AppendCount(message, Signed(tally.chars), "byte");
     message += tally.chars == 1 ? " is not read" : " are not read";
     if (tally.firstLoneCrColumn != 0) {
         message += "; the CR in column ";
@@ -86,7 +88,7 @@ void ReportLineWithoutRecord(const LineTally& tally, FindingStream& findings) {
         message += "CR in column ";
         AppendNumber(message, Signed(tally.firstLoneCrColumn));
         message += " is not followed by LF and ends no line, which leaves the line ";
-        AppendCount(message, Signed(tally.chars), "character");
+        AppendCount(message, Signed(tally.chars), "byte");
         message += " long; ";
         message += RECORD_LENGTH;
     } else if (tally.chars > PIECE_MAX_CHARS) {
@@ -101,9 +103,13 @@ void ReportLineWithoutRecord(const LineTally& tally, FindingStream& findings) {
     } else {
         std::string& message = findings.Begin(tally.line, FindingKind::Length);
         message += "line has ";
-        AppendCount(message, Signed(tally.chars), "character");
+        AppendCount(message, Signed(tally.chars), "byte");
         message += "; ";
         message += RECORD_LENGTH;
+    }
+    if (tally.utf8Text) {
+        findings.Message() += "; ";
+        findings.Message() += UTF8_HINT;
     }
     findings.Emit();
 }
@@ -114,15 +120,15 @@ void StartLine(LineTally& tally, std::int64_t line) {
     tally.line = line;
     tally.chars = 0;
     tally.pieces = 0;
-    tally.loadedRecords = 0;
     tally.recordColumns.clear();
     tally.firstNulColumn = 0;
     tally.firstLoneCrColumn = 0;
     tally.onlyBlanks = true;
     tally.byteOrderMarkExplains = false;
+    tally.utf8Text = false;
 }
 
-void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool loaded) {
+void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord) {
     const std::size_t column = tally.chars + 1;
     const std::size_t characters = piece.endsLine ? piece.length - 1 : piece.length;
     tally.chars += characters;
@@ -132,7 +138,6 @@ void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool load
     }
     if (isRecord) {
         tally.recordColumns.push_back(column);
-        tally.loadedRecords += loaded ? 1 : 0;
         // Blanks and CRs matter only to the findings on lines without a record.
         tally.onlyBlanks = false;
         return;
@@ -147,11 +152,6 @@ void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool load
     for (std::size_t index = 0; tally.onlyBlanks && index < characters; ++index) {
         tally.onlyBlanks = piece.text[index] == ' ' || piece.text[index] == '\t';
     }
-}
-
-bool IsSkipped(const LineTally& tally, LineEnd end) {
-    const bool wholeLineIsOneRecord = tally.pieces == 1 && tally.firstNulColumn == 0;
-    return !(end == LineEnd::LineEnd && wholeLineIsOneRecord && tally.loadedRecords == 1);
 }
 
 void ReportLine(const LineTally& tally, LineEnd end, FindingStream& findings) {

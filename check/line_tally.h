@@ -13,14 +13,14 @@
 
 struct LineTally {
     std::int64_t line = 0;
-    std::size_t chars = 0;   // characters so far, the line end not counted
-    std::size_t pieces = 0;  // pieces handed out, the piece an end cut off included
-    std::size_t loadedRecords = 0;
+    std::size_t chars = 0;                   // characters so far, the line end not counted
+    std::size_t pieces = 0;                  // pieces handed out, the piece an end cut off included
     std::vector<std::size_t> recordColumns;  // first column of each piece read as a record
     std::size_t firstNulColumn = 0;          // 1-based; 0 when there is none
     std::size_t firstLoneCrColumn = 0;
     bool onlyBlanks = true;              // nothing but blanks and tabs so far
     bool byteOrderMarkExplains = false;  // without the mark at its start the line would be a record
+    bool utf8Text = false;               // the line would be a record but for its UTF-8 text
 };
 
 // Empties the tally for the line with the given number; the column list keeps its storage.
@@ -29,11 +29,8 @@ void StartLine(LineTally& tally, std::int64_t line);
 // How a line came to its end.
 enum class LineEnd { LineEnd, EndOfFile, EndMark };
 
-// Adds a piece of the line. isRecord: the reader takes it as a record; loaded: the table had room.
-void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord, bool loaded);
-
-// True when something of the line, its line end aside, is not read into a loaded record.
-bool IsSkipped(const LineTally& tally, LineEnd end);
+// Adds a piece of the line. isRecord: the reader takes it as a record.
+void AddPiece(LineTally& tally, const LinePiece& piece, bool isRecord);
 
 // The findings about the line as a whole.
 void ReportLine(const LineTally& tally, LineEnd end, FindingStream& findings);

@@ -1,68 +1,43 @@
 // SPDX-License-Identifier: MIT
 
-// Quoting of file bytes, and numbers, for messages.
+// Quoting of file bytes and names, and numbers, for messages.
 
 #include "check/message_text.h"
 
 #include <charconv>
 
+#include "recipe/utf8_text.h"
+
 namespace {
 
-bool IsContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return byte >= low && byte <= high;
+// How many bytes at the start of text AppendQuoted writes unchanged: a printable ASCII character
+// other than a quote or backslash, or a UTF-8 sequence that is no C1 control character; 0 when the
+// first byte is written as an escape.
+std::size_t PlainBytes(std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte >= 0x20 && byte < 0x7F) {
+        return byte == '"' || byte == '\\' ? 0 : 1;
+    }
+    const std::size_t length = Utf8SequenceLength(text);
+    // U+0080 to U+009F, which terminals may take as the start of a control sequence.
+    const bool c1Control = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+    return c1Control ? 0 : length;
 }
 
 }  // namespace
-
-std::size_t Utf8SequenceLength(std::string_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    // The range the second byte must lie in rules out overlong forms, surrogates and values past
-    // U+10FFFF; the bytes after it are plain continuation bytes.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || !IsContinuation(byte(1), low, high)) {
-        return 0;
-    }
-    for (std::size_t index = 2; index < length; ++index) {
-        if (!IsContinuation(byte(index))) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 void AppendQuoted(std::string& message, std::string_view text) {
     static constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
     message += '"';
     for (std::size_t index = 0; index < text.size();) {
         const auto byte = static_cast<unsigned char>(text[index]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            if (byte == '"' || byte == '\\') {
-                message += '\\';
-            }
+        if (const std::size_t plain = PlainBytes(text.substr(index)); plain != 0) {
+            message.append(text.substr(index, plain));
+            index += plain;
+        } else if (byte == '"' || byte == '\\') {
+            message += '\\';
             message += static_cast<char>(byte);
             ++index;
-        } else if (const std::size_t length = Utf8SequenceLength(text.substr(index)); length != 0) {
-            message.append(text.substr(index, length));
-            index += length;
         } else {
             message += "\\x";
             message += HEX_DIGITS[byte >> 4];
@@ -71,6 +46,18 @@ void AppendQuoted(std::string& message, std::string_view text) {
         }
     }
     message += '"';
+}
+
+void AppendFileName(std::string& message, std::string_view name) {
+    std::size_t index = 0;
+    for (std::size_t plain; index < name.size() && (plain = PlainBytes(name.substr(index))) != 0;) {
+        index += plain;
+    }
+    if (name.empty() || index < name.size()) {
+        AppendQuoted(message, name);
+    } else {
+        message.append(name);
+    }
 }
 
 void AppendNumber(std::string& message, std::int64_t number) {

@@ -12,14 +12,14 @@
 #include <unordered_map>
 
 #include "check/message_text.h"
-#include "recipe/recipe_table.h"
 
 namespace {
 
 using Positions = std::vector<std::int32_t>;
 
-void AppendRowList(std::string& message, const Positions& positions, const std::vector<RecordSource>& sources,
-                   bool withNames) {
+// Each row's number, and its product or else its line.
+void AppendRowList(std::string& message, const Positions& positions, std::span<const RecipeRow> rows,
+                   const std::vector<RecordSource>& sources, bool withNames) {
     for (std::size_t index = 0; index < positions.size(); ++index) {
         if (index > 0) {
             message += index + 1 == positions.size() ? " and " : ", ";
@@ -27,7 +27,7 @@ void AppendRowList(std::string& message, const Positions& positions, const std::
         const std::int32_t position = positions[index];
         message += std::to_string(position + 1) + " (";
         if (withNames) {
-            AppendQuoted(message, recipeTable[position].toProduce);
+            AppendQuoted(message, rows[position].toProduce);
         } else {
             message += "line " + std::to_string(sources[position].line);
         }
@@ -39,7 +39,8 @@ void AppendRowList(std::string& message, const Positions& positions, const std::
 // its two inputs. A component of several rows, or a row that makes its own input, is a cycle.
 class CycleFinder {
 public:
-    explicit CycleFinder(std::int32_t rows) : order_(rows, UNVISITED), lowest_(rows), onStack_(rows, false) {}
+    explicit CycleFinder(std::span<const RecipeRow> rows)
+        : rows_(rows), order_(rows.size(), UNVISITED), lowest_(rows.size()), onStack_(rows.size(), false) {}
 
     std::vector<Positions> Cycles() {
         for (std::int32_t position = 0; position < static_cast<std::int32_t>(order_.size()); ++position) {
@@ -54,8 +55,8 @@ public:
 private:
     static constexpr std::int32_t UNVISITED = -1;
 
-    static std::array<std::int32_t, 2> Links(std::int32_t position) {
-        const RecipeRow& row = recipeTable[position];
+    std::array<std::int32_t, 2> Links(std::int32_t position) const {
+        const RecipeRow& row = rows_[position];
         return {row.useIndex, row.onIndex};
     }
 
@@ -97,6 +98,7 @@ private:
         }
     }
 
+    std::span<const RecipeRow> rows_;
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> lowest_;
     std::vector<bool> onStack_;
@@ -107,37 +109,40 @@ private:
 
 }  // namespace
 
-void ReportDuplicateProducts(const std::vector<RecordSource>& sources, FindingStream& findings) {
+void ReportDuplicateProducts(std::span<const RecipeRow> rows, const std::vector<RecordSource>& sources,
+                             FindingStream& findings) {
+    const auto count = static_cast<std::int32_t>(rows.size());
     std::unordered_map<std::string_view, Positions> producers;
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        producers[recipeTable[position].toProduce].push_back(position);
+    for (std::int32_t position = 0; position < count; ++position) {
+        producers[rows[position].toProduce].push_back(position);
     }
     // Each name once, at the line of its second producer, the first row whose product is ignored.
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        const std::string_view name = recipeTable[position].toProduce;
-        const Positions& rows = producers[name];
-        if (rows.size() < 2 || rows[1] != position) {
+    for (std::int32_t position = 0; position < count; ++position) {
+        const std::string_view name = rows[position].toProduce;
+        const Positions& producersOfName = producers[name];
+        if (producersOfName.size() < 2 || producersOfName[1] != position) {
             continue;
         }
         std::string& message = findings.Begin(sources[position].line, FindingKind::DuplicateProduct);
         AppendQuoted(message, name);
         message += " is produced by rows ";
-        AppendRowList(message, rows, sources, false);
-        message += "; links go to row " + std::to_string(rows.front() + 1);
+        AppendRowList(message, producersOfName, rows, sources, false);
+        message += "; links go to row " + std::to_string(producersOfName.front() + 1);
         findings.Emit();
     }
 }
 
-void ReportCycles(const std::vector<RecordSource>& sources, FindingStream& findings) {
-    for (const Positions& cycle : CycleFinder(rowCount).Cycles()) {
+void ReportCycles(std::span<const RecipeRow> rows, const std::vector<RecordSource>& sources,
+                  FindingStream& findings) {
+    for (const Positions& cycle : CycleFinder(rows).Cycles()) {
         std::string& message = findings.Begin(sources[cycle.front()].line, FindingKind::Cycle);
         if (cycle.size() == 1) {
             message += "recipe chain runs into a cycle: row ";
-            AppendRowList(message, cycle, sources, true);
+            AppendRowList(message, cycle, rows, sources, true);
             message += " makes its own input";
         } else {
             message += "recipe chain runs into a cycle: rows ";
-            AppendRowList(message, cycle, sources, true);
+            AppendRowList(message, cycle, rows, sources, true);
             message += " make each other's inputs";
         }
         findings.Emit();

@@ -21,36 +21,35 @@ std::string SummaryText(const FileSummary& summary) {
     const char* separator = "";
     for (std::size_t kind = 0; kind < FINDING_KIND_COUNT; ++kind) {
         if (summary.findingsByKind[kind] != 0) {
-            text += separator + std::to_string(summary.findingsByKind[kind]) + " " +
-                    KindName(static_cast<FindingKind>(kind));
+            text += separator;
+            AppendNumber(text, summary.findingsByKind[kind]);
+            text += ' ';
+            text += KindName(static_cast<FindingKind>(kind));
             separator = ", ";
         }
     }
     return text + ")";
 }
 
-void TextReport::BeginFile(const std::string& path) {
-    path_ = path;
+void TextReport::BeginFile(const std::string& path, const std::vector<RecordPlace>&) {
+    name_.clear();
+    AppendFileName(name_, path);
 }
 
 void TextReport::Add(const Finding& finding) {
-    line_.assign(path_);
+    line_.assign(name_);
     line_ += ':';
     AppendNumber(line_, finding.line);
     line_ += ": ";
     line_ += finding.message;
     line_ += '\n';
-    Write(line_);
+    out_.Write(line_);
 }
 
 void TextReport::EndFile(const FileSummary& summary) {
-    Write(path_ + ": " + SummaryText(summary) + "\n");
+    out_.Write(name_ + ": " + SummaryText(summary) + "\n");
 }
 
 bool TextReport::Finish() {
-    return std::fflush(out_) == 0 && !std::ferror(out_);
-}
-
-void TextReport::Write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), out_);
+    return out_.Flush();
 }

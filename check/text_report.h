@@ -2,27 +2,28 @@
 #pragma once
 
 // The text report: one line "FILE:LINE: message" per finding, as editors and build tools read
-// them, and a summary line "FILE: ..." per file.
+// them, and a summary line "FILE: ..." per file. A file that cannot be read is told of on standard
+// error alone.
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "check/finding.h"
+#include "check/standard_output.h"
 
 class TextReport : public Report {
 public:
-    explicit TextReport(std::FILE* out) : out_(out) {}
+    explicit TextReport(StandardOutput& out) : out_(out) {}
 
-    void BeginFile(const std::string& path) override;
+    void BeginFile(const std::string& path, const std::vector<RecordPlace>& records) override;
     void Add(const Finding& finding) override;
     void EndFile(const FileSummary& summary) override;
+    void FileFailed(const std::string&, const std::string&) override {}
     bool Finish() override;
 
 private:
-    void Write(const std::string& text);
-
-    std::FILE* out_;
-    std::string path_;
+    StandardOutput& out_;
+    std::string name_;  // the file's name as the lines show it
     std::string line_;  // reused for every line written
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// LoadRecipeFile: every piece of exactly one record line and its line end becomes a row; all other
-// pieces are skipped, and the lines they come from counted.
+// LoadRecipeFile: the record walk into rows of its own, which become the table only once the whole
+// file was read.
 
 #include <fcntl.h>
 
@@ -11,9 +11,8 @@
 #include "recipe/file_calls.h"
 #include "recipe/file_identity.h"
 #include "recipe/hooks.h"
-#include "recipe/line_splitter.h"
 #include "recipe/recipe_load.h"
-#include "recipe/recipe_record.h"
+#include "recipe/record_walk.h"
 #include "recipe/regular_file.h"
 
 namespace {
@@ -22,81 +21,29 @@ namespace {
 // read, so that a failed read leaves the table as it was.
 RecipeRow loadedRows[MAX_RECIPES];
 
-// Counts the physical lines of which a save will not write everything back, each line once however
-// many of its pieces are lost. Lines are added in the order of the file.
-class LostLines {
-public:
-    // The lines from first on, first itself included.
-    void Add(std::int64_t first, std::int64_t lines = 1) {
-        if (lines == 0) {
-            return;
-        }
-        count += first == lastLine ? lines - 1 : lines;
-        lastLine = first + lines - 1;
-    }
-    std::int64_t Count() const { return count; }
-
-private:
-    std::int64_t count = 0;
-    std::int64_t lastLine = 0;
-};
-
-// The characters that go after the record's 142 are its line end alone, so a save loses none.
-bool SavedWhole(const LinePiece& record) {
-    return record.length == RECORD_LINE_CHARS + 1;
-}
-
 }  // namespace
 
-bool LoadRecipeFile(const char* path, std::int64_t* skippedLines) {
+bool LoadRecipeFile(const char* path, SkippedLines* skipped) {
     struct stat opened;
     int fd = OpenRegularFile(path, O_RDONLY, opened);
     if (fd < 0) {
         return false;
     }
-    LineSplitter splitter(fd);
-    std::int32_t rows = 0;
-    bool tooManyRecords = false;
-    LostLines lostLines;
-    LinePiece piece;
-    SplitStatus status;
-    while ((status = splitter.Next(piece)) == SplitStatus::Piece) {
-        if (!IsRecordPiece(piece)) {
-            lostLines.Add(piece.line);
-            continue;
-        }
-        if (rows == MAX_RECIPES) {
-            tooManyRecords = true;
-            break;
-        }
-        if (!SavedWhole(piece)) {
-            lostLines.Add(piece.line);
-        }
-        ParseRecord(piece.text, loadedRows[rows]);
-        ++rows;
-    }
-    if (status == SplitStatus::End) {
-        if (splitter.Tail().length > 0) {
-            lostLines.Add(splitter.Tail().line);
-        }
-        if (splitter.EndedAtEndMark()) {
-            lostLines.Add(splitter.EndMarkLine(), splitter.CountLinesAfterEndMark());
-        }
-    }
-    const int readError = errno;
+    RecordWalkListener nothingMore;
+    const WalkOutcome walk = WalkRecords(fd, loadedRows, WhenTableFull::Stop, nothingMore);
     fileCalls.close(fd);
-    if (status == SplitStatus::ReadError) {
-        errno = readError;
+    if (walk.readError != 0) {
+        errno = walk.readError;
         return false;
     }
     RememberFileIdentity(path);
-    std::copy(loadedRows, loadedRows + rows, recipeTable);
-    rowCount = rows;
+    std::copy(loadedRows, loadedRows + walk.rows, recipeTable);
+    rowCount = walk.rows;
     ReindexRecipes();
-    if (skippedLines != nullptr) {
-        *skippedLines = lostLines.Count();
+    if (skipped != nullptr) {
+        *skipped = {walk.lostLines, walk.utf8Lines};
     }
-    if (tooManyRecords) {
+    if (walk.recordsBeyondTable > 0) {
         ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
     }
     return true;

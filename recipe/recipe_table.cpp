@@ -26,19 +26,22 @@ std::int32_t FindProducer(const char* name) {
 }
 
 void ReindexRecipes() {
+    ReindexRows({recipeTable, static_cast<std::size_t>(rowCount)});
+}
+
+void ReindexRows(std::span<RecipeRow> rows) {
     // Each product name and the first row that produces it: a later row with the same product
     // leaves the entry as it is.
     std::unordered_map<std::string_view, std::int32_t> firstProducer;
-    firstProducer.reserve(static_cast<std::size_t>(rowCount));
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        firstProducer.try_emplace(recipeTable[position].toProduce, position + 1);
+    firstProducer.reserve(rows.size());
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        firstProducer.try_emplace(rows[position].toProduce, static_cast<std::int32_t>(position) + 1);
     }
     auto producerOf = [&firstProducer](const char* name) {
         const auto found = firstProducer.find(name);
         return found != firstProducer.end() ? found->second : 0;
     };
-    for (std::int32_t position = 0; position < rowCount; ++position) {
-        RecipeRow& row = recipeTable[position];
+    for (RecipeRow& row : rows) {
         row.useIndex = producerOf(row.useItem);
         row.onIndex = producerOf(row.onItem);
     }

@@ -6,6 +6,7 @@
 // produce its inputs. Knows nothing of windows, and reads and writes no file.
 
 #include <cstdint>
+#include <span>
 
 #include "recipe/recipe_limits.h"
 
@@ -34,3 +35,6 @@ std::int32_t FindProducer(const char* name);
 // Sets every row's useIndex and onIndex to the producer of its useItem and onItem. Gives exactly
 // the answers of FindProducer, through a map of the products built once per call.
 void ReindexRecipes();
+
+// The same re-index over rows other than the table's, such as those of a file being checked.
+void ReindexRows(std::span<RecipeRow> rows);

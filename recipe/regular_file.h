@@ -17,3 +17,8 @@ int OpenRegularFile(const char* path, int accessMode, struct stat& status);
 inline int NotRegularFileReason(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
 }
+
+// For reading a stream, as the checker does (it is not built on Windows): a regular file as
+// OpenRegularFile opens it, or a FIFO, which is given back only once a writer has opened it, as a
+// blocking open would; a FIFO without a writer waits. Other kinds are refused as there.
+int OpenRegularFileOrFifo(const char* path, struct stat& status);

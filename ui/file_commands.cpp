@@ -67,14 +67,30 @@ void NameDocument(const ChosenFile& chosen) {
     std::memcpy(fileTitle, chosen.title, sizeof fileTitle);
 }
 
+// "1 line of NAME is not a recipe record ...", "3 lines of NAME are not recipe records ...".
+std::string SkippedLinesText(const SkippedLines& skipped) {
+    const bool one = skipped.lines == 1;
+    std::string text = std::to_string(skipped.lines) + (one ? " line of " : " lines of ") + fileTitle +
+                       (one ? " is not a recipe record" : " are not recipe records") +
+                       " and will not be saved.";
+    if (skipped.utf8Lines == 0) {
+        return text;
+    }
+    if (skipped.utf8Lines == skipped.lines) {
+        text += one ? " The line looks" : " The lines look";
+    } else {
+        text += " " + std::to_string(skipped.utf8Lines) +
+                (skipped.utf8Lines == 1 ? " of them looks" : " of them look");
+    }
+    return text + " like UTF-8 text; recipe files hold one byte per character (Windows-1252).";
+}
+
 // Tells the user, over the list that shows the opened file, which part of it the next save drops.
-void ShowSkippedLinesNotice(std::int64_t skippedLines) {
+void ShowSkippedLinesNotice(const SkippedLines& skipped) {
     UpdateCaptionAndCommands();
     char title[TEXT_BUFFER_BYTES];
     LoadStringA(appInstance, IDS_APPTITLE, title, sizeof title);
-    const std::string text = std::to_string(skippedLines) + " lines of " + fileTitle +
-                             " are not recipe records and will not be saved.";
-    MessageBoxA(mainWindow, text.c_str(), title, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(mainWindow, SkippedLinesText(skipped).c_str(), title, MB_OK | MB_ICONINFORMATION);
 }
 
 // Says which file could not be read and why. The document is left without a file name, so no
@@ -91,8 +107,8 @@ void ShowOpenFailure(const char* name, int reason) {
 // the table, the list, the changed flag and Undo stay as they were, and the document has no file
 // name, so no later Save can write the table over the file that was not read.
 bool LoadChosenFile() {
-    std::int64_t skippedLines = 0;
-    if (!LoadRecipeFile(filePath, &skippedLines)) {
+    SkippedLines skipped;
+    if (!LoadRecipeFile(filePath, &skipped)) {
         ShowOpenFailure(fileTitle, errno);
         return false;
     }
@@ -101,8 +117,8 @@ bool LoadChosenFile() {
     isDirty = 0;
     ClearUndoHistory();
     FillRecipeList();
-    if (skippedLines > 0) {
-        ShowSkippedLinesNotice(skippedLines);
+    if (skipped.lines > 0) {
+        ShowSkippedLinesNotice(skipped);
     }
     return true;
 }

@@ -47,13 +47,22 @@ int FullFile() {
     return fd;
 }
 
+// Says nothing, as --quiet does, but keeps how many records the check read.
+class RecordCount : public QuietReport {
+public:
+    void BeginFile(const std::string&, const std::vector<RecordPlace>& placed) override {
+        records = placed.size();
+    }
+    std::size_t records = 0;
+};
+
 void BM_CheckFullFile(benchmark::State& state) {
     const int fd = FullFile();
     for (auto _ : state) {
-        QuietReport report;
-        FileSummary summary;
-        const bool read = lseek(fd, 0, SEEK_SET) == 0 && CheckRecipeFile(fd, report, summary);
-        if (!read || summary.records.size() != MAX_RECIPES) {
+        RecordCount report;
+        const bool read =
+            lseek(fd, 0, SEEK_SET) == 0 && CheckRecipeFile(fd, "full.txt", report).failure.empty();
+        if (!read || report.records != MAX_RECIPES) {
             state.SkipWithError("the file did not check as a full file");
             return;
         }

@@ -19,9 +19,10 @@ namespace {
 class CollectingReport : public Report {
 public:
     explicit CollectingReport(CheckOutcome& outcome) : outcome_(outcome) {}
-    void BeginFile(const std::string&) override {}
+    void BeginFile(const std::string&, const std::vector<RecordPlace>&) override {}
     void Add(const Finding& finding) override { outcome_.findings.push_back(finding); }
-    void EndFile(const FileSummary&) override {}
+    void EndFile(const FileSummary& summary) override { outcome_.summary = summary; }
+    void FileFailed(const std::string&, const std::string&) override {}
     bool Finish() override { return true; }
 
 private:
@@ -57,8 +58,8 @@ CheckOutcome CheckTest::CheckFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     EXPECT_GE(fd, 0) << path;
     CollectingReport report(outcome);
-    outcome.read = CheckRecipeFile(fd, report, outcome.summary);
-    outcome.readError = outcome.read ? 0 : errno;
+    outcome.failure = CheckRecipeFile(fd, path, report).failure;
+    outcome.read = outcome.failure.empty();
     close(fd);
     return outcome;
 }

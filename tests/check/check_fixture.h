@@ -17,7 +17,7 @@ std::string Record(const std::string& product);
 // What a check gave: the findings in the order they came, and the summary.
 struct CheckOutcome {
     bool read = false;
-    int readError = 0;  // errno when the read failed
+    std::string failure;  // why the file was not read to its end
     std::vector<Finding> findings;
     FileSummary summary;
 };

@@ -3,10 +3,11 @@
 // The findings the checker gives on small files, one kind at a time, with their lines, and the
 // records and skipped lines it counts.
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <tuple>
 
 #include "check/file_check.h"
@@ -50,7 +51,26 @@ std::string Made(const std::string& useItem, const std::string& useLink, const s
     return line;
 }
 
-const std::string RECORD_LENGTH = "a record has 142 characters before its line end";
+const std::string RECORD_LENGTH = "a record has 142 before its line end";
+const std::string UTF8_HINT =
+    "the line looks like UTF-8 text; recipe files hold one byte per character (Windows-1252)";
+
+// A record whose product is UTF-8 text padded to its column in characters, not bytes, as a program
+// that writes UTF-8 pads it. No line end.
+std::string Utf8Record(const std::string& product) {
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(product.begin(), product.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+    const std::string line = Bare("X");
+    return line.substr(0, 96) + product + std::string(44 - characters, ' ') + line.substr(140);
+}
+
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t time = 0; time < times; ++time) {
+        repeated += text;
+    }
+    return repeated;
+}
 const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 const std::vector<KindCase>& KindCases() {
@@ -62,8 +82,8 @@ const std::vector<KindCase>& KindCases() {
          2},
         {"length",
          Bare("A").substr(0, 141) + "\r\n" + Bare("B") + "x\n" + Record("C"),
-         {{1, FindingKind::Length, "line has 141 characters; " + RECORD_LENGTH},
-          {2, FindingKind::Length, "line has 143 characters; " + RECORD_LENGTH}},
+         {{1, FindingKind::Length, "line has 141 bytes; " + RECORD_LENGTH},
+          {2, FindingKind::Length, "line has 143 bytes; " + RECORD_LENGTH}},
          {3},
          2},
         {"nul",
@@ -76,19 +96,19 @@ const std::vector<KindCase>& KindCases() {
         {"lone CR joining two records",
          Bare("A") + "\r" + Record("B"),
          {{1, FindingKind::LoneCr,
-           "CR in column 143 is not followed by LF and ends no line, which leaves the line 285 characters "
+           "CR in column 143 is not followed by LF and ends no line, which leaves the line 285 bytes "
            "long; " +
                RECORD_LENGTH}},
          {},
          1},
         {"no line end",
          Record("A") + Bare("B"),
-         {{2, FindingKind::NoLineEnd, "last line has no line end, so its 142 characters are not read"}},
+         {{2, FindingKind::NoLineEnd, "last line has no line end, so its 142 bytes are not read"}},
          {1},
          1},
         {"no line end after a full piece",
          std::string(255, 'x'),
-         {{1, FindingKind::NoLineEnd, "last line has no line end, so its 255 characters are not read"}},
+         {{1, FindingKind::NoLineEnd, "last line has no line end, so its 255 bytes are not read"}},
          {},
          1},
         {"0x1A at the start of a line",
@@ -107,7 +127,7 @@ const std::vector<KindCase>& KindCases() {
         {"0x1A inside a line",
          Record("A") + "abc\x1A" + Record("B"),
          {{2, FindingKind::NoLineEnd,
-           "line has no line end before the 0x1A byte that ends the file, so its 3 characters are not read"},
+           "line has no line end before the 0x1A byte that ends the file, so its 3 bytes are not read"},
           {2, FindingKind::AfterEndMark,
            "0x1A byte in column 4 ends the file: nothing after it is read (1 line)"}},
          {1},
@@ -115,7 +135,7 @@ const std::vector<KindCase>& KindCases() {
         {"byte-order mark before a record",
          BYTE_ORDER_MARK + Record("A") + Record("B"),
          {{1, FindingKind::ByteOrderMark,
-           "byte-order mark at the start of the file makes the first line 3 characters too long, so its "
+           "byte-order mark at the start of the file makes the first line 3 bytes too long, so its "
            "record "
            "is skipped"}},
          {2},
@@ -130,20 +150,20 @@ const std::vector<KindCase>& KindCases() {
          BYTE_ORDER_MARK + "# recipes\n" + Record("A"),
          {{1, FindingKind::ByteOrderMark,
            "byte-order mark at the start of the file is read as ordinary characters"},
-          {1, FindingKind::Length, "line has 12 characters; " + RECORD_LENGTH}},
+          {1, FindingKind::Length, "line has 12 bytes; " + RECORD_LENGTH}},
          {2},
          1},
         {"byte-order mark before a record without a line end",
          BYTE_ORDER_MARK + Bare("A") + "x",
          {{1, FindingKind::ByteOrderMark,
            "byte-order mark at the start of the file is read as ordinary characters"},
-          {1, FindingKind::NoLineEnd, "last line has no line end, so its 146 characters are not read"}},
+          {1, FindingKind::NoLineEnd, "last line has no line end, so its 146 bytes are not read"}},
          {},
          1},
         {"long line with a record in its last piece",
          std::string(255, 'x') + Record("A"),
          {{1, FindingKind::LongLine,
-           "line has 397 characters, more than the 255 read at a time: columns 256-397 hold a record and the "
+           "line has 397 bytes, more than the 255 read at a time: columns 256-397 hold a record and the "
            "rest "
            "of the line is skipped"}},
          {1},
@@ -151,13 +171,13 @@ const std::vector<KindCase>& KindCases() {
         {"long line without a record",
          std::string(254, 'x') + Record("A"),
          {{1, FindingKind::LongLine,
-           "line has 396 characters, more than the 255 read at a time, and no piece of it is a record: it is "
+           "line has 396 bytes, more than the 255 read at a time, and no piece of it is a record: it is "
            "skipped"}},
          {},
          1},
-        {"line of 255 characters",
+        {"line of 255 bytes",
          std::string(255, 'x') + "\r\n" + Record("A"),
-         {{1, FindingKind::Length, "line has 255 characters; " + RECORD_LENGTH}},
+         {{1, FindingKind::Length, "line has 255 bytes; " + RECORD_LENGTH}},
          {2},
          1},
         {"link",
@@ -209,6 +229,47 @@ const std::vector<KindCase>& KindCases() {
            "\"Dough\" is produced by rows 1 (line 1), 3 (line 4) and 4 (line 5); links go to row 1"}},
          {1, 2, 4, 5},
          1},
+        {"UTF-8 text of a record's length",
+         Utf8Record("Cr\xC3\xA8me") + "\n" + Utf8Record("\xE2\x82\xAC") + "\r\n" + Record("A") +
+             BYTE_ORDER_MARK,
+         {{1, FindingKind::Length, "line has 143 bytes; " + RECORD_LENGTH + "; " + UTF8_HINT},
+          {2, FindingKind::Length, "line has 144 bytes; " + RECORD_LENGTH + "; " + UTF8_HINT},
+          {4, FindingKind::NoLineEnd, "last line has no line end, so its 3 bytes are not read"}},
+         {3},
+         3},
+        {"UTF-8 text after a byte-order mark, and over several pieces",
+         BYTE_ORDER_MARK + Utf8Record("Cr\xC3\xA8me") + "\n" + std::string(20, 'a') +
+             Repeated("\xC3\xA9", 122) + "\n" + std::string(19, 'a') + Repeated("\xC3\xA9", 122) + "\n",
+         {{1, FindingKind::ByteOrderMark,
+           "byte-order mark at the start of the file is read as ordinary characters"},
+          {1, FindingKind::Length, "line has 146 bytes; " + RECORD_LENGTH + "; " + UTF8_HINT},
+          {2, FindingKind::LongLine,
+           "line has 264 bytes, more than the 255 read at a time, and no piece of it is a record: it is "
+           "skipped; " +
+               UTF8_HINT},
+          {3, FindingKind::LongLine,
+           "line has 263 bytes, more than the 255 read at a time, and no piece of it is a record: it is "
+           "skipped"}},
+         {},
+         3},
+        {"no UTF-8 hint for Windows-1252 text or too many characters",
+         Bare("Cr\xE8me") + "\xE8\n" + Utf8Record("Cr\xC3\xA8me") + "x\n",
+         {{1, FindingKind::Length, "line has 143 bytes; " + RECORD_LENGTH},
+          {2, FindingKind::Length, "line has 144 bytes; " + RECORD_LENGTH}},
+         {},
+         2},
+        {"findings in line order, the whole table's after them",
+         Made("Dough", "0", "Water", "0", "Bread") + "short\r\n" + Made("Bread", "1", "Water", "0", "Dough") +
+             Made("X", "0", "Y", "0", "Dough"),
+         {{1, FindingKind::Link,
+           "use link in columns 45-48 is 0; the editor computes 2, the first row that produces \"Dough\""},
+          {2, FindingKind::Length, "line has 5 bytes; " + RECORD_LENGTH},
+          {1, FindingKind::Cycle,
+           "recipe chain runs into a cycle: rows 1 (\"Bread\") and 2 (\"Dough\") make each other's inputs"},
+          {4, FindingKind::DuplicateProduct,
+           "\"Dough\" is produced by rows 2 (line 3) and 3 (line 4); links go to row 2"}},
+         {1, 3, 4},
+         1},
         {"cycle",
          Made("Salt", "1", "Salt", "1", "Salt") + Made("Ice", "3", "Fire", "0", "Steam") +
              Made("Steam", "2", "Cold", "0", "Ice") + Made("Steam", "2", "Ice", "3", "Fog"),
@@ -252,8 +313,9 @@ TEST_F(FileCheckTest, FindingsOfEachKind) {
 }
 
 TEST_F(FileCheckTest, RecordsBeyondTheTableAreOneFinding) {
-    std::string bytes;
-    for (int record = 1; record <= MAX_RECIPES + 1; ++record) {
+    // The first record uses the product of the last one the table holds.
+    std::string bytes = Made("1024", "0", "On", "0", "1");
+    for (int record = 2; record <= MAX_RECIPES + 1; ++record) {
         bytes += Record(std::to_string(record));
     }
     // Record 1026 stands after a blank line, and 1027 on a long line.
@@ -264,9 +326,12 @@ TEST_F(FileCheckTest, RecordsBeyondTheTableAreOneFinding) {
     EXPECT_EQ(outcome.summary.records.back().line, MAX_RECIPES);
     EXPECT_EQ(Comparable(outcome.findings),
               Comparable({
+                  {1, FindingKind::Link,
+                   "use link in columns 45-48 is 0; the editor computes 1024, the first row that produces "
+                   "\"1024\""},
                   {1026, FindingKind::Blank, "blank line"},
                   {1028, FindingKind::LongLine,
-                   "line has 397 characters, more than the 255 read at a time: "
+                   "line has 397 bytes, more than the 255 read at a time: "
                    "columns 256-397 hold a record and the rest of the line is skipped"},
                   {1025, FindingKind::OverLimit,
                    "records 1025 to 1028, on lines 1025 to 1029, are beyond the 1024 "
@@ -275,14 +340,39 @@ TEST_F(FileCheckTest, RecordsBeyondTheTableAreOneFinding) {
     EXPECT_EQ(outcome.summary.linesSkipped, 5);
 
     const CheckOutcome oneOver = CheckBytes(bytes.substr(0, (MAX_RECIPES + 1) * Record("1").size()));
-    ASSERT_EQ(oneOver.findings.size(), 1u);
-    EXPECT_EQ(oneOver.findings[0].message, "record 1025 is beyond the 1024 the editor holds and is skipped");
+    ASSERT_EQ(oneOver.findings.size(), 2u);
+    EXPECT_EQ(oneOver.findings[1].message, "record 1025 is beyond the 1024 the editor holds and is skipped");
+}
+
+// More findings than are kept in memory, the one on the first line known only at the end.
+TEST_F(FileCheckTest, ManyFindingsKeepTheirLineOrder) {
+    const std::string bytes = Made("Dough", "0", "Water", "0", "Bread") + Repeated("short\n", 6000) +
+                              Made("Flour", "0", "Water", "0", "Dough");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string oldTmp = tmp != nullptr ? tmp : "";
+    setenv("TMPDIR", folder.c_str(), 1);
+    const CheckOutcome outcome = CheckBytes(bytes);
+    if (oldTmp.empty()) {
+        unsetenv("TMPDIR");
+    } else {
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    }
+    ASSERT_TRUE(outcome.read);
+    ASSERT_EQ(outcome.findings.size(), 6001u);
+    EXPECT_EQ(outcome.findings.front().kind, FindingKind::Link);
+    for (std::size_t index = 1; index < outcome.findings.size(); ++index) {
+        EXPECT_EQ(outcome.findings[index].line, static_cast<std::int64_t>(index) + 1);
+        EXPECT_EQ(outcome.findings[index].message, "line has 5 bytes; " + RECORD_LENGTH);
+    }
+    // The scratch file for the findings left nothing in its folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(FileCheckTest, AReadThatFailsIsNoCheck) {
     const CheckOutcome outcome = CheckFile(folder);
     EXPECT_FALSE(outcome.read);
-    EXPECT_EQ(outcome.readError, EISDIR);
+    EXPECT_EQ(outcome.failure, "read failed: Is a directory");
+    EXPECT_TRUE(outcome.findings.empty());
 }
 
 }  // namespace

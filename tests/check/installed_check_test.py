@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 KINDS = {"blank", "length", "nul", "lone-cr", "no-line-end", "after-end-mark", "byte-order-mark",
          "long-line", "over-limit", "link", "not-a-number", "sellable", "end-mark",
@@ -57,6 +58,89 @@ def check(condition, what, result=None):
                 result.returncode, result.stdout.decode(errors="replace")[:4000],
                 result.stderr.decode(errors="replace"))
         sys.exit("FAILED: " + what + detail)
+
+
+CLEAN = record("Flour", "Water", "Dough") + b"\r\n" + record("Dough", "Oven", "Bread", use_link="1") + b"\r\n"
+SHORT = b"short\n"
+CLEAN_SUMMARY = b": 2 records read, 0 lines skipped, no findings\n"
+SHORT_FINDING = b":1: line has 5 bytes; a record has 142 before its line end\n"
+SHORT_SUMMARY = b": 0 records read, 1 line skipped, 1 finding (1 length)\n"
+HOSTILE = b"a\x1b]0;title\x07\nb.txt"   # sets a terminal's title, and breaks the line
+LATIN = b"cr\xe8me.txt"                 # Windows-1252, no UTF-8
+REAL = "cr\u00e8me.txt".encode()        # the same name as UTF-8
+
+# name, arguments, standard input, where standard output goes ("pipe", "closed" or "full"),
+# expected standard output, expected standard error, expected exit status.
+COMMAND_LINE_CASES = [
+    ("closed standard output, JSON", ["--format=json", b"clean.txt"], None, "closed", b"",
+     b"quillax-check: write error: Bad file descriptor\n", 2),
+    ("closed standard output, text", [b"short.txt"], None, "closed", b"",
+     b"quillax-check: write error: Bad file descriptor\n", 2),
+    ("closed standard output, quiet", ["-q", b"short.txt"], None, "closed", b"", b"", 1),
+    ("a full device", [b"short.txt"], None, "full", b"",
+     b"quillax-check: write error: No space left on device\n", 2),
+    ("a full device, JSON", ["--format=json", b"clean.txt"], None, "full", b"",
+     b"quillax-check: write error: No space left on device\n", 2),
+    ("control bytes in a name", [HOSTILE], None, "pipe",
+     b'"a\\x1B]0;title\\x07\\x0Ab.txt"' + SHORT_FINDING + b'"a\\x1B]0;title\\x07\\x0Ab.txt"' + SHORT_SUMMARY,
+     b"", 1),
+    ("control bytes in a missing name", [HOSTILE + b".gone"], None, "pipe", b"",
+     b'quillax-check: "a\\x1B]0;title\\x07\\x0Ab.txt.gone": No such file or directory\n', 2),
+    ("bytes that are no UTF-8 in a name", [LATIN, REAL], None, "pipe",
+     b'"cr\\xE8me.txt"' + CLEAN_SUMMARY + REAL + CLEAN_SUMMARY, b"", 0),
+    ("names in JSON", ["--format=json", HOSTILE, LATIN, REAL], None, "pipe",
+     b'[\n  {\n    "file": "a\\u001b]0;title\\u0007\\u000ab.txt",\n    "records": [],\n    "findings": [\n'
+     b'      {"line": 1, "kind": "length", "message": "line has 5 bytes; a record has 142 before its line end"}\n'
+     b'    ]\n  },\n  {\n    "file": "cr\\\\xe8me.txt",\n    "records": [\n      {"row": 1, "line": 1},\n'
+     b'      {"row": 2, "line": 2}\n    ],\n    "findings": []\n  },\n  {\n    "file": "' + REAL +
+     b'",\n    "records": [\n      {"row": 1, "line": 1},\n      {"row": 2, "line": 2}\n    ],\n'
+     b'    "findings": []\n  }\n]\n', b"", 1),
+    ("standard input from a pipe", ["-"], CLEAN, "pipe", b"-" + CLEAN_SUMMARY, b"", 0),
+    ("/dev/stdin from a pipe", ["/dev/stdin"], SHORT, "pipe",
+     b"/dev/stdin" + SHORT_FINDING + b"/dev/stdin" + SHORT_SUMMARY, b"", 1),
+    ("a file that cannot be read, in JSON", ["--format=json", b"missing.txt", b"clean.txt"], None, "pipe",
+     b'[\n  {\n    "file": "missing.txt",\n    "error": "No such file or directory"\n  },\n  {\n'
+     b'    "file": "clean.txt",\n    "records": [\n      {"row": 1, "line": 1},\n'
+     b'      {"row": 2, "line": 2}\n    ],\n    "findings": []\n  }\n]\n',
+     b"quillax-check: missing.txt: No such file or directory\n", 2),
+    ("a device", [b"/dev/null"], None, "pipe", b"", b"quillax-check: /dev/null: Not a regular file or FIFO\n", 2),
+    ("short options", ["-q", b"short.txt", b"clean.txt"], None, "pipe", b"", b"", 1),
+    ("an unknown option, by the program's name alone", ["--frobnicate"], None, "pipe", b"",
+     b'quillax-check: unrecognized option "--frobnicate"\nTry \'quillax-check --help\' for more information.\n',
+     2),
+]
+
+
+def command_line_cases(program, folder):
+    """Runs each case in folder, made with the files the cases name."""
+    os.mkdir(folder)
+    for name, content in ((b"clean.txt", CLEAN), (b"short.txt", SHORT), (HOSTILE, SHORT), (LATIN, CLEAN),
+                          (REAL, CLEAN)):
+        with open(os.path.join(os.fsencode(folder), name), "wb") as out:
+            out.write(content)
+    for name, arguments, given, output, stdout, stderr, status in COMMAND_LINE_CASES:
+        targets = {"pipe": subprocess.PIPE, "closed": None, "full": open("/dev/full", "wb")}
+        result = subprocess.run([program, *arguments], cwd=folder, input=given,
+                                stdin=None if given is not None else subprocess.DEVNULL,
+                                stdout=targets[output], stderr=subprocess.PIPE, check=False,
+                                pass_fds=(), preexec_fn=(lambda: os.close(1)) if output == "closed" else None)
+        if output == "full":
+            targets["full"].close()
+        result.stdout = result.stdout or b""
+        check((result.stdout, result.stderr, result.returncode) == (stdout, stderr, status),
+              "%s: expected status %d, stdout %r, stderr %r" % (name, status, stdout, stderr), result)
+
+    # A FIFO is read once a writer comes, as cat reads it.
+    fifo = os.path.join(folder, "pipe.txt")
+    os.mkfifo(fifo)
+    waiting = subprocess.Popen([program, fifo], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    time.sleep(0.2)
+    check(waiting.poll() is None, "a FIFO without a writer waits")
+    with open(fifo, "wb") as writer:
+        writer.write(CLEAN)
+    out, err = waiting.communicate(timeout=30)
+    check((out, err, waiting.returncode) == (fifo.encode() + CLEAN_SUMMARY, b"", 0), "a FIFO is read: %r %r" % (out, err))
+    os.remove(fifo)
 
 
 def main():
@@ -127,10 +211,13 @@ def main():
         check(mixed.stdout.decode().startswith(clean_file + ": 2 records read"),
               "the other files are still checked", mixed)
         unreadable = run(program, "--format=json", files)
-        check(unreadable.returncode == 2 and json.loads(unreadable.stdout) == []
-              and b"Is a directory" in unreadable.stderr, "a folder is no file to read", unreadable)
+        check(unreadable.returncode == 2
+              and json.loads(unreadable.stdout) == [{"file": files, "error": "Is a directory"}]
+              and unreadable.stderr.decode() == "quillax-check: %s: Is a directory\n" % files,
+              "a folder is no file to read", unreadable)
+        command_line_cases(program, os.path.join(folder, "cases"))
 
-        for arguments in (["--format=xml", clean_file], [], ["--frobnicate", clean_file]):
+        for arguments in (["--format=xml", clean_file], [], ["--frobnicate", clean_file], ["-x", clean_file]):
             refused = run(program, *arguments)
             check(refused.returncode == 2 and refused.stdout == b""
                   and b"Try 'quillax-check --help'" in refused.stderr, "wrong usage: %s" % arguments, refused)

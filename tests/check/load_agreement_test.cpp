@@ -66,16 +66,14 @@ bool SameRow(const RecipeRow& left, const RecipeRow& right) {
 
 // Checks the file, then loads it as the editor does, and compares the two tables.
 void ExpectCheckAgreesWithLoad(const CheckOutcome& outcome, const std::string& path) {
-    static RecipeRow checked[MAX_RECIPES];
     ASSERT_TRUE(outcome.read) << path;
-    const std::int32_t checkedCount = rowCount;
-    std::copy_n(recipeTable, checkedCount, checked);
-    std::int64_t skippedLines = -1;
-    ASSERT_TRUE(LoadRecipeFile(path.c_str(), &skippedLines)) << path;
-    ASSERT_EQ(checkedCount, rowCount) << path;
+    const std::vector<RecipeRow>& checked = outcome.summary.rows;
+    SkippedLines skipped{-1, -1};
+    ASSERT_TRUE(LoadRecipeFile(path.c_str(), &skipped)) << path;
+    ASSERT_EQ(checked.size(), static_cast<std::size_t>(rowCount)) << path;
     // The editor stops reading at a record it has no room for, and counts no line after it.
     if (outcome.summary.findingsByKind[static_cast<std::size_t>(FindingKind::OverLimit)] == 0) {
-        EXPECT_EQ(outcome.summary.linesSkipped, skippedLines) << path;
+        EXPECT_EQ(outcome.summary.linesSkipped, skipped.lines) << path;
     }
     ASSERT_EQ(outcome.summary.records.size(), static_cast<std::size_t>(rowCount)) << path;
     for (std::int32_t position = 0; position < rowCount; ++position) {
@@ -92,7 +90,10 @@ TEST_F(LoadAgreementTest, GeneratedFiles) {
     std::mt19937 random(13);
     for (int file = 0; file < 200; ++file) {
         const std::string bytes = RandomFile(random);
+        // What the last load left in the editor's table, which the check must not touch.
+        const std::int32_t editorRows = rowCount;
         const CheckOutcome outcome = CheckBytes(bytes);
+        ASSERT_EQ(rowCount, editorRows);
         ExpectCheckAgreesWithLoad(outcome, PathIn("recipes.txt"));
     }
 }

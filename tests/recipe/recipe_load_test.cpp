@@ -79,33 +79,50 @@ TEST_F(RecipeLoadTest, PiecesThatAreRecords) {
     }
 }
 
-// The lines of which a save writes back less than the file holds, each counted once.
+// The lines of which a save writes back less than the file holds, each counted once, and those of
+// them that are records but for their UTF-8 text.
 TEST_F(RecipeLoadTest, CountsTheLinesASaveWillNotWriteBack) {
+    // A record with one character written as the two bytes of UTF-8.
+    const std::string utf8Record = Record("A").replace(0, 1, "\xC3\xA9");
     const struct {
         const char* name;
         std::string bytes;
         std::int64_t lines;
+        std::int64_t utf8Lines;
     } cases[] = {
-        {"records only", Record("A") + "\r\n" + Record("B") + "\n", 0},
+        {"records only", Record("A") + "\r\n" + Record("B") + "\n", 0, 0},
         {"blank, header and comment lines",
          "\r\n\n" + RecordLine("Use Item", "On Item", "To Produce") + "s\r\n# recipes\n" + Record("A") + "\n",
-         4},
-        {"141 and 143 characters", Record("A").substr(0, 141) + "\r\n" + Record("B") + "x\r\n", 2},
-        {"last record without a line end", Record("A") + "\n" + Record("B"), 1},
-        {"a long line holding a record counts once", std::string(600, 'x') + Record("A") + "\r\n", 1},
-        {"characters after a NUL behind a record", Record("A") + "x\0tail\n"s + Record("B") + "\n", 1},
-        {"0x1A as the last byte", Record("A") + "\r\n\x1A", 0},
+         4, 0},
+        {"141 and 143 characters", Record("A").substr(0, 141) + "\r\n" + Record("B") + "x\r\n", 2, 0},
+        {"last record without a line end", Record("A") + "\n" + Record("B"), 1, 0},
+        {"a long line holding a record counts once", std::string(600, 'x') + Record("A") + "\r\n", 1, 0},
+        {"characters after a NUL behind a record", Record("A") + "x\0tail\n"s + Record("B") + "\n", 1, 0},
+        {"0x1A as the last byte", Record("A") + "\r\n\x1A", 0, 0},
         {"what stands before and after a 0x1A",
-         Record("A") + "\r\nhead\x1A" + Record("B") + "\r\n" + Record("C") + "\r\nend", 3},
+         Record("A") + "\r\nhead\x1A" + Record("B") + "\r\n" + Record("C") + "\r\nend", 3, 0},
+        {"records written as UTF-8", utf8Record + "\r\n" + Record("B") + "\n" + utf8Record + "x\n", 2, 1},
+        {"a record written as UTF-8 over several pieces",
+         std::string(20, 'a') +
+             [] {
+                 std::string twoByteLetters;
+                 for (int letter = 0; letter < 122; ++letter) {
+                     twoByteLetters += "\xC3\xA9";
+                 }
+                 return twoByteLetters;
+             }() +
+             "\n",
+         1, 1},
     };
     for (bool oneByteReads : {false, true}) {
         fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
         for (const auto& lineCase : cases) {
-            std::int64_t skipped = -1;
+            SkippedLines skipped{-1, -1};
             WriteFileBytes(PathIn("load.txt"), lineCase.bytes);
             EXPECT_TRUE(LoadRecipeFile(PathIn("load.txt").c_str(), &skipped)) << lineCase.name;
-            EXPECT_EQ(skipped, lineCase.lines)
-                << lineCase.name << (oneByteReads ? ", read a byte at a time" : "");
+            const auto how = std::string(lineCase.name) + (oneByteReads ? ", read a byte at a time" : "");
+            EXPECT_EQ(skipped.lines, lineCase.lines) << how;
+            EXPECT_EQ(skipped.utf8Lines, lineCase.utf8Lines) << how;
         }
     }
 }

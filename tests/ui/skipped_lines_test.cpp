@@ -35,6 +35,37 @@ TEST_F(SkippedLinesTest, OpenTellsOnceHowManyLinesWillNotBeSaved) {
     });
 }
 
+// When skipped lines are records written as UTF-8, the notice says so and what the file should hold.
+TEST_F(SkippedLinesTest, TheNoticeTellsOfUtf8Text) {
+    const std::string record = RecipeFileText(BREAD).substr(0, 144);
+    // The record with its first character as the two bytes of UTF-8.
+    const std::string utf8 = std::string(record).replace(0, 1, "\xC3\xA9");
+    const struct {
+        std::string bytes;
+        std::string notice;
+    } cases[] = {
+        {record + utf8,
+         "1 line of hand.txt is not a recipe record and will not be saved. The line looks "
+         "like UTF-8 text; recipe files hold one byte per character (Windows-1252)."},
+        {utf8 + record + utf8,
+         "2 lines of hand.txt are not recipe records and will not be saved. The lines "
+         "look like UTF-8 text; recipe files hold one byte per character (Windows-1252)."},
+        {utf8 + "Title\r\n" + record + "\r\n",
+         "3 lines of hand.txt are not recipe records and will not be saved. 1 of them looks like UTF-8 text; "
+         "recipe files hold one byte per character (Windows-1252)."},
+        {record + "Title\r\n", "1 line of hand.txt is not a recipe record and will not be saved."},
+    };
+    for (const auto& noticeCase : cases) {
+        const std::string path = WriteFile("hand.txt", noticeCase.bytes);
+        Run([&](Session& session) {
+            Open(session, path);
+            ASSERT_TRUE(session.MessageBoxShown());
+            EXPECT_EQ(session.MessageBoxText(), noticeCase.notice);
+            session.DismissMessageBox();
+        });
+    }
+}
+
 TEST_F(SkippedLinesTest, AFileOfRecordsOnlyOpensWithoutANotice) {
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
