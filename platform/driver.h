@@ -120,7 +120,8 @@ void ClickButton(HWND button);
 void FocusWindow(HWND window);  // the user clicked into a control
 // A native editor changed the text and left its caret at the character position given.
 void EditTextChanged(HWND edit, const char* text, int caret);
-// The modifiers held with the click are GetKeyState's while the list takes it.
+// An item of a list view or a line of a list box. The modifiers held with the click are
+// GetKeyState's while the list takes it.
 void ClickListItem(HWND list, int item, int clickCount, unsigned modifiers = ModNone);
 void ClickListHeading(HWND list, int column);
 void EndLabelEdit(HWND list, const char* text);  // null when the user cancelled

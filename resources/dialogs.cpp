@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-// The templates of the About, Show Recipe and Edit Row dialogs. Positions and sizes are in dialog
+// The templates of the About, Show Recipe, Edit Row and Find dialogs. Positions and sizes are in dialog
 // units; each control list is in tab order.
 
 #include "resources/resource_ids.h"
@@ -49,16 +49,29 @@ constexpr DialogItem editRowItems[] = {
     {"STATIC", "To Produce:", 0, UNADDRESSED, LABEL, 5, 45, 45, 8},
 };
 
+// The column list holds "Any column" and the six name and number columns; the procedure fills it.
+constexpr DialogItem findItems[] = {
+    {"EDIT", "", 0, IDC_FINDTEXT, EDIT_BOX, 55, 5, 80, 12},
+    {"LISTBOX", nullptr, 0, IDC_FINDCOLUMN,
+     CHILD | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 55, 23, 80, 40},
+    {"BUTTON", "Match &case", 0, IDC_MATCHCASE, CHILD | BS_AUTOCHECKBOX | WS_TABSTOP, 55, 68, 60, 10},
+    {"BUTTON", "&Find Next", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, 143, 5, 50, 14},
+    {"BUTTON", "Cancel", 0, IDCANCEL, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 143, 23, 50, 14},
+    {"STATIC", "Find &what:", 0, UNADDRESSED, LABEL, 5, 7, 45, 8},
+    {"STATIC", "In c&olumn:", 0, UNADDRESSED, LABEL, 5, 25, 45, 8},
+};
+
 constexpr DWORD POPUP_DIALOG = WS_POPUP | DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU;
 
 }  // namespace
 
 // The About box alone uses the System font and is not a pop-up.
-constinit const platform::res::DialogTemplate dialogTemplates[3] = {
+constinit const platform::res::DialogTemplate dialogTemplates[4] = {
     {IDD_ABOUT, "About", DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU, 0, 22, 17, 141, 60, "System",
      8, aboutItems},
     {IDD_SHOWRECIPE, "Show Recipe", POPUP_DIALOG, 0, 0, 0, 188, 120, "MS Sans Serif", 8, showRecipeItems},
     {IDD_EDITROW, "Edit Row", POPUP_DIALOG, 0, 0, 0, 172, 100, "MS Sans Serif", 8, editRowItems},
+    {IDD_FIND, "Find", POPUP_DIALOG, 0, 0, 0, 200, 86, "MS Sans Serif", 8, findItems},
 };
 
 }  // namespace resources

@@ -27,6 +27,8 @@ constexpr MenuItem editItems[] = {
     {"&Redo\tCtrl+Y", IDM_REDO},
     SEPARATOR,
     {"Select &All\tCtrl+A", IDM_SELECTALL},
+    {"&Find...\tCtrl+F", IDM_FIND},
+    {"Find &Next\tF3", IDM_FINDNEXT},
     SEPARATOR,
     {"&Insert Row\tIns", IDM_INSERTROW},
     {"&Delete Row\tDel", IDM_DELETEROW},

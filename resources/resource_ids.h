@@ -21,6 +21,7 @@ constexpr int IDS_COLUMN_FIRST = 110;
 constexpr int IDD_ABOUT = 103;
 constexpr int IDD_SHOWRECIPE = 129;
 constexpr int IDD_EDITROW = 130;
+constexpr int IDD_FIND = 131;
 
 // Commands: the low word of WM_COMMAND's wParam from a menu item or an accelerator
 constexpr int IDM_ABOUT = 104;
@@ -36,6 +37,9 @@ constexpr int IDM_UNDO = 32779;
 constexpr int IDM_REINDEX = 32780;
 constexpr int IDM_INSERTROW = 32781;
 constexpr int IDM_REDO = 32790;
+constexpr int IDM_FIND = 32791;
+constexpr int IDM_FINDNEXT = 32792;
+constexpr int IDM_FINDPREVIOUS = 32793;
 constexpr int IDM_SELECTALL = 32797;
 
 // Dialog controls
@@ -44,3 +48,6 @@ constexpr int IDC_USEITEM = 1001;
 constexpr int IDC_ONITEM = 1002;
 constexpr int IDC_TOPRODUCE = 1003;
 constexpr int IDC_SELLABLE = 1004;
+constexpr int IDC_FINDTEXT = 1005;
+constexpr int IDC_FINDCOLUMN = 1006;
+constexpr int IDC_MATCHCASE = 1007;

@@ -11,7 +11,7 @@ namespace resources {
 extern const platform::res::Menu mainMenu;
 extern const platform::res::AcceleratorTable mainAccelerators;
 extern const platform::res::String stringTable[9];
-extern const platform::res::DialogTemplate dialogTemplates[3];
+extern const platform::res::DialogTemplate dialogTemplates[4];
 extern const platform::res::IconGroup iconGroups[2];
 
 // Written by scripts/make-icons into icon_images.cpp, in group order.

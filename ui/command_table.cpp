@@ -10,6 +10,7 @@
 #include "ui/caption_and_commands.h"
 #include "ui/edit_row_dialog.h"
 #include "ui/file_commands.h"
+#include "ui/find_dialog.h"
 #include "ui/row_commands.h"
 #include "ui/show_recipe_dialog.h"
 #include "ui/user_message.h"
@@ -45,6 +46,10 @@ void EditRow() {
     RunDialog(IDD_EDITROW, EditRowDlgProc);
 }
 
+void Find() {
+    RunDialog(IDD_FIND, FindDlgProc);
+}
+
 void ShowRecipe() {
     RunDialog(IDD_SHOWRECIPE, ShowRecipeDlgProc);
 }
@@ -65,6 +70,9 @@ constexpr CommandEntry commandTable[] = {
     {IDM_SHOWRECIPE, ShowRecipe},
     {IDM_DELETEROW, DeleteRowCommand},
     {IDM_SELECTALL, SelectAllCommand},
+    {IDM_FIND, Find},
+    {IDM_FINDNEXT, FindNextCommand},
+    {IDM_FINDPREVIOUS, FindPreviousCommand},
     {IDM_UNDO, UndoCommand},
     {IDM_REDO, RedoCommand},
     {IDM_REINDEX, ReindexCommand},

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-// Answers the recipe list's notifications. Cell texts point into the rows themselves, or at one
-// shared number buffer that the list copies before it asks for the next cell.
+// Answers the recipe list's notifications. The list copies each cell's text before it asks for
+// the next.
 
 #include "ui/list_notify.h"
 
-#include <cstdio>
-
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
+#include "ui/cell_text.h"
 #include "ui/edit_row_dialog.h"
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"
@@ -17,48 +16,11 @@
 
 namespace {
 
-constexpr int NUMBER_TEXT_BYTES = 64;
-
-char numberText[NUMBER_TEXT_BYTES];
-char emptyText[] = "";
-char trueText[] = "True";
-char falseText[] = "False";
-
-char* NumberText(int number) {
-    std::snprintf(numberText, sizeof numberText, "%d", number);
-    return numberText;
-}
-
-char* IndexText(int index) {
-    return index == 0 ? emptyText : NumberText(index);
-}
-
-// The text of a cell, or null for a column the list does not have.
-char* CellText(RecipeRow& row, int position, int column) {
-    switch (column) {
-        case 0:
-            return NumberText(position + 1);
-        case 1:
-            return row.useItem;
-        case 2:
-            return IndexText(row.useIndex);
-        case 3:
-            return row.onItem;
-        case 4:
-            return IndexText(row.onIndex);
-        case 5:
-            return row.toProduce;
-        case 6:
-            return row.sellable != 0 ? trueText : falseText;
-        default:
-            return nullptr;
-    }
-}
-
 LRESULT SupplyCellText(HWND window, UINT message, LPARAM notification) {
     auto* request = reinterpret_cast<NMLVDISPINFOA*>(notification);
     const int position = SlotOfReference(request->item.lParam);
-    char* text = position < 0 ? nullptr : CellText(recipeTable[position], position, request->item.iSubItem);
+    char* text =
+        position < 0 ? nullptr : RecipeCellText(recipeTable[position], position, request->item.iSubItem);
     if (text == nullptr) {
         return DefWindowProcA(window, message, RECIPE_LIST_ID, notification);
     }

@@ -8,11 +8,11 @@
 
 bool sortAscending[RECIPE_COLUMN_COUNT];
 
-namespace {
-
 unsigned char FoldAsciiToLower(unsigned char byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
+
+namespace {
 
 // Ascending order of the column's key; CompareRows turns it round for the other direction.
 int CompareAscending(const RecipeRow& a, const RecipeRow& b, int column) {

@@ -11,6 +11,9 @@
 // false and the first click sorts ascending.
 extern bool sortAscending[RECIPE_COLUMN_COUNT];
 
+// A to Z as a to z; every other byte as it is.
+unsigned char FoldAsciiToLower(unsigned char byte);
+
 // -1, 0 or +1: the names compared byte by byte as unsigned values, with A to Z folded to a to z.
 int CompareNamesNoCase(const char* first, const char* second);
 

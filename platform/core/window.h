@@ -80,7 +80,7 @@ void Changed(HWND window, Change what);
 
 // Layer-private messages that carry a driver's input through the queue to the window it is for.
 // Strings they carry are kept by the queue until the message has been dispatched.
-constexpr UINT WMP_CLICKITEM = 0x0300;     // list view: wParam the item, lParam the click count
+constexpr UINT WMP_CLICKITEM = 0x0300;     // list view or list box: wParam the item, lParam the click count
 constexpr UINT WMP_CLICKHEADING = 0x0301;  // list view: wParam the column
 constexpr UINT WMP_ENDLABELEDIT = 0x0302;  // list view: lParam the text, 0 when cancelled
 constexpr UINT WMP_CLICKBUTTON = 0x0303;   // button

@@ -131,6 +131,10 @@ void Session::ClickListItem(int position, unsigned modifiers) {
     GiveInput("ClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 1, modifiers); });
 }
 
+void Session::ClickListBoxLine(int controlId, int line) {
+    GiveInput("ClickListBoxLine", [&] { platform::input::ClickListItem(DialogControl(controlId), line, 1); });
+}
+
 void Session::DoubleClickListItem(int position) {
     GiveInput("DoubleClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 2); });
 }
@@ -326,6 +330,10 @@ int Session::FocusedControlId() const {
 
 std::vector<std::string> Session::ListBoxLines(int controlId) const {
     return platform::view::ListBoxLines(DialogControl(controlId));
+}
+
+int Session::ListBoxCaret(int controlId) const {
+    return platform::view::ListBoxCaret(DialogControl(controlId));
 }
 
 int Session::ListBoxHorizontalExtent(int controlId) const {

@@ -28,6 +28,7 @@ public:
     void Type(const std::string& text);  // characters into the focused control
     void ChooseMenuItem(UINT command);   // from the main window's menu; a grayed item does nothing
     void ClickListItem(int position, unsigned modifiers = ModNone);
+    void ClickListBoxLine(int controlId, int line);  // in the active dialog
     void DoubleClickListItem(int position);
     void ClickHeading(int column);
     void ClickButton(int controlId);  // in the active dialog
@@ -78,6 +79,7 @@ public:
     bool ControlChecked(int controlId) const;
     int FocusedControlId() const;
     std::vector<std::string> ListBoxLines(int controlId) const;
+    int ListBoxCaret(int controlId) const;  // the selected line of a box that selects; -1 for none
     int ListBoxHorizontalExtent(int controlId) const;
     bool ProgramEnded() const;
 };

@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 
+#include "platform/driver.h"
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 
@@ -15,7 +16,13 @@ namespace platform::qt {
 
 ListBoxControl::ListBoxControl(HWND handle, QWidget* parent) : NativeWindow(handle) {
     list = new QListWidget(parent);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
+    const std::optional<view::WindowState> style = Record();
+    selects = style && !(style->style & LBS_NOSEL);
+    list->setSelectionMode(selects ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    if (selects) {
+        QObject::connect(list, &QListWidget::itemPressed, list,
+                         [this](QListWidgetItem* item) { input::ClickListItem(Handle(), list->row(item), 1); });
+    }
     list->setFocusPolicy(Qt::ClickFocus);
     list->setUniformItemSizes(true);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -62,8 +69,11 @@ int ListBoxControl::RowsPerPage() const {
 void ListBoxControl::ShowCaret() {
     const int caret = view::ListBoxCaret(handle);
     if (caret >= 0 && caret < list->count()) {
-        list->setCurrentRow(caret, QItemSelectionModel::NoUpdate);
+        list->setCurrentRow(caret,
+                            selects ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
         list->scrollToItem(list->item(caret));
+    } else if (selects) {
+        list->clearSelection();
     }
 }
 

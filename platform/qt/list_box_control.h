@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The LISTBOX control: the core's lines, in its order, nothing selectable; the caret line the
-// core's keys move is marked and kept in view, and the wheel scrolls as in any list. The
+// The LISTBOX control: the core's lines, in its order; the caret line the core's keys move is
+// marked and kept in view, and shown selected without LBS_NOSEL, where a click on a line goes to
+// the core, and the wheel scrolls as in any list. The
 // horizontal scroll bar appears only once the program has set a horizontal extent wider than the box.
 
 #include "platform/qt/native_window.h"
@@ -25,6 +26,7 @@ private:
     void ShowCaret();
 
     QListWidget* list;
+    bool selects = false;  // the style lacks LBS_NOSEL
 };
 
 }  // namespace platform::qt

@@ -4,8 +4,10 @@
 // read back, a horizontal extent for the driver's scroll bar, and the caret line that the
 // movement keys move and the driver keeps in view.
 //
-// Not done yet: selection of any kind (every list box behaves as LBS_NOSEL, so the caret marks a
-// line without selecting it), LBN_ notifications, inserting or deleting single lines, item data,
+// Without LBS_NOSEL the caret line is the one selected line (LB_SETCURSEL, LB_GETCURSEL), which
+// a click on a line also sets; with it the caret marks a line without selecting it.
+//
+// Not done yet: several selected lines, LBN_ notifications, inserting or deleting single lines, item data,
 // owner drawing, multiple columns, type-ahead search.
 
 #include <strings.h>
@@ -96,6 +98,26 @@ LRESULT LineLength(const ListBoxState& state, WPARAM index) {
     return index < state.lines.size() ? static_cast<LRESULT>(state.lines[index].size()) : LB_ERR;
 }
 
+bool Selects(HWND listBox) {
+    const Window* window = FromHandle(listBox);
+    return window && !(window->style & LBS_NOSEL);
+}
+
+LRESULT GetSelection(HWND listBox, const ListBoxState& state) {
+    return Selects(listBox) && state.caret >= 0 ? state.caret : LB_ERR;
+}
+
+// -1 takes the selection away; a line outside the box is refused.
+LRESULT SetSelection(HWND listBox, ListBoxState& state, WPARAM line) {
+    const int wanted = static_cast<int>(static_cast<std::intptr_t>(line));
+    if (!Selects(listBox) || wanted < -1 || wanted >= static_cast<int>(state.lines.size())) {
+        return LB_ERR;
+    }
+    state.caret = wanted;
+    Changed(listBox, Change::ListSelection);
+    return wanted == -1 ? LB_ERR : wanted;
+}
+
 LRESULT Reset(HWND listBox, ListBoxState& state) {
     state.lines.clear();
     state.caret = -1;
@@ -129,6 +151,11 @@ LRESULT CALLBACK ListBoxProc(HWND listBox, UINT message, WPARAM wParam, LPARAM l
             return SetExtent(listBox, *state, wParam);
         case LB_GETHORIZONTALEXTENT:
             return state->horizontalExtent;
+        case LB_GETCURSEL:
+            return GetSelection(listBox, *state);
+        case LB_SETCURSEL:
+        case WMP_CLICKITEM:
+            return SetSelection(listBox, *state, wParam);
         case WM_KEYDOWN:
             return MoveCaret(listBox, *state, wParam) ? 0 : DefWindowProcA(listBox, message, wParam, lParam);
         case WM_GETDLGCODE:

@@ -2,7 +2,9 @@
 
 // The WC_LISTVIEWA window procedure, which only dispatches, and the class registration.
 //
-// Not done yet: LVM_ENSUREVISIBLE, LVM_GETTOPINDEX, LVM_EDITLABELA and every message not listed
+// LVM_ENSUREVISIBLE only answers TRUE for an item: the driver keeps the focused item in view.
+//
+// Not done yet: LVM_GETTOPINDEX, LVM_EDITLABELA and every message not listed
 // below reach DefWindowProcA; the list is always in report view, whatever its style says.
 
 #include "platform/core/listview/column_messages.h"
@@ -62,6 +64,8 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return GetItemState(*state, wParam, lParam);
         case LVM_GETNEXTITEM:
             return GetNextItem(*state, wParam, lParam);
+        case LVM_ENSUREVISIBLE:
+            return state->HasItem(static_cast<int>(static_cast<std::intptr_t>(wParam))) ? TRUE : FALSE;
         case LVM_GETITEMCOUNT:
             return state->ItemCount();
         case LVM_DELETEITEM:
