@@ -18,6 +18,11 @@ namespace quillax_test {
 
 const std::vector<Recipe> BREAD = {{"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}};
 
+const std::vector<Recipe> PANTRY = {
+    {"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}, {"Milk", "Churn", "Butter", false},
+    {"Butter", "Bread", "Toast", true}, {"Ice", "Fire", "Water", false},
+};
+
 std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex) {
     return RecordLine(recipe.useItem, useIndex, recipe.onItem, onIndex, recipe.toProduce, recipe.sellable);
 }

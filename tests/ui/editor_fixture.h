@@ -28,6 +28,10 @@ using Cells = std::vector<std::vector<std::string>>;
 // The two-row file most tests open: Flour on Water makes Dough, which row 2 bakes into Bread.
 extern const std::vector<Recipe> BREAD;
 
+// Five rows whose names repeat across columns: Flour, Dough, Milk, Butter and Ice make Dough,
+// Bread, Butter, Toast and Water. Sorted by Use Item they stand Butter, Dough, Flour, Ice, Milk.
+extern const std::vector<Recipe> PANTRY;
+
 // One record line as the editor writes it, CR LF included.
 std::string RecordLine(const Recipe& recipe, int useIndex, int onIndex);
 

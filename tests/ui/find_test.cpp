@@ -13,12 +13,6 @@ using headless::ModCtrl;
 using headless::ModShift;
 using headless::Session;
 
-// Sorted by Use Item the rows stand Butter, Dough, Flour, Ice, Milk.
-const std::vector<Recipe> PANTRY = {
-    {"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}, {"Milk", "Churn", "Butter", false},
-    {"Butter", "Bread", "Toast", true}, {"Ice", "Fire", "Water", false},
-};
-
 constexpr int ANY_COLUMN = 0;  // the column list's first line; a column's line is its number + 1
 
 class FindTest : public EditorTest {

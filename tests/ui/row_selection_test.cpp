@@ -14,11 +14,6 @@ using headless::ModNone;
 using headless::ModShift;
 using headless::Session;
 
-const std::vector<Recipe> PANTRY = {
-    {"Flour", "Water", "Dough", false}, {"Dough", "Oven", "Bread", true}, {"Milk", "Churn", "Butter", false},
-    {"Butter", "Bread", "Toast", true}, {"Ice", "Fire", "Water", false},
-};
-
 class RowSelectionTest : public EditorTest {};
 
 struct Step {
