@@ -239,6 +239,9 @@ HICON StaticIcon(HWND staticControl);                // the icon an SS_ICON stat
 // answers when it is closed by its close button or Esc.
 bool MessageBoxHasButton(UINT type, int button);
 int MessageBoxCloseAnswer(UINT type);
+// Whether a file dialog's filter pattern (FileDialogRequest::filterPattern) shows the file, for a
+// driver that lists a folder itself.
+bool FileMatchesFilter(const std::string& patterns, const std::string& fileName);
 }  // namespace view
 
 // The same two steps for a driver that must answer the desktop before its handler returns: asks

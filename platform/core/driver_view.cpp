@@ -4,6 +4,7 @@
 
 #include "platform/core/controls/controls.h"
 #include "platform/core/dialog_box.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/listview/listview.h"
 #include "platform/core/menu.h"
 #include "platform/core/message_box.h"
@@ -199,6 +200,10 @@ bool MessageBoxHasButton(UINT type, int button) {
 
 int MessageBoxCloseAnswer(UINT type) {
     return core::MessageBoxCloseAnswer(type);
+}
+
+bool FileMatchesFilter(const std::string& patterns, const std::string& fileName) {
+    return core::MatchesFilterPattern(patterns, fileName);
 }
 
 }  // namespace platform::view

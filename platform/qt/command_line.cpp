@@ -1,28 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-// Reading the desktop program's command line, and the texts of --help and --version.
+// The desktop program's texts for --help and --version.
 
 #include "platform/qt/command_line.h"
 
-#include <string_view>
-
 namespace platform::qt {
-
-namespace {
-
-// True when the argument is the long option or an abbreviation of it, such as "--vers".
-bool NamesOption(std::string_view argument, std::string_view option) {
-    return argument.size() > 2 && option.starts_with(argument);
-}
-
-CommandLine Refusal(std::string text) {
-    CommandLine refused;
-    refused.action = CommandLine::Action::Refuse;
-    refused.refusal = std::move(text);
-    return refused;
-}
-
-}  // namespace
 
 const char* const HELP_TEXT =
     "Usage: quillax [OPTION]... [FILE]\n"
@@ -41,42 +23,5 @@ const char* const VERSION_TEXT = "quillax " QUILLAX_VERSION
                                  "License: MIT.\n"
                                  "This is free software: you are free to change and redistribute it.\n"
                                  "There is NO WARRANTY, to the extent permitted by law.\n";
-
-CommandLine ReadCommandLine(int argc, char** argv) {
-    CommandLine commandLine;
-    const char* extraOperand = nullptr;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        if (!isOption) {
-            if (commandLine.fileName == nullptr) {
-                commandLine.fileName = argv[i];
-            } else if (extraOperand == nullptr) {
-                extraOperand = argv[i];
-            }
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (NamesOption(argument, "--help")) {
-            commandLine.action = CommandLine::Action::ShowHelp;
-            return commandLine;
-        } else if (NamesOption(argument, "--version")) {
-            commandLine.action = CommandLine::Action::ShowVersion;
-            return commandLine;
-        } else if (argument.starts_with("--")) {
-            const std::string_view name = argument.substr(0, argument.find('='));
-            if (name != argument && (NamesOption(name, "--help") || NamesOption(name, "--version"))) {
-                return Refusal("option '" + std::string(name) + "' doesn't allow an argument");
-            }
-            return Refusal("unrecognized option '" + std::string(argument) + "'");
-        } else {
-            return Refusal("invalid option -- '" + std::string(argument.substr(1, 1)) + "'");
-        }
-    }
-    if (extraOperand != nullptr) {
-        return Refusal("extra operand '" + std::string(extraOperand) + "'");
-    }
-    return commandLine;
-}
 
 }  // namespace platform::qt

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The desktop program's command line: which action it asks for, and the file name handed on.
+// A program's command line: which action it asks for, and the file name handed on.
 
-#include "platform/qt/command_line.h"
+#include "platform/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::qt::CommandLine;
+using platform::CommandLine;
 using Action = CommandLine::Action;
 
 struct CommandLineCase {
@@ -48,7 +48,7 @@ TEST(CommandLineTest, ActionAndFileName) {
         }
         argv.push_back(nullptr);
 
-        const CommandLine read = platform::qt::ReadCommandLine(static_cast<int>(texts.size()), argv.data());
+        const CommandLine read = platform::ReadCommandLine(static_cast<int>(texts.size()), argv.data());
         EXPECT_EQ(read.action, commandLineCase.action) << commandLineCase.name;
         const std::string expected =
             commandLineCase.fileNameOrRefusal ? commandLineCase.fileNameOrRefusal : "";
