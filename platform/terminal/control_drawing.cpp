@@ -207,18 +207,26 @@ void DrawListView(DrawContext& context, const view::WindowState& record, const C
             context.canvas.Text(line, cellLeft, view::ListCellText(list, item, column), width, look);
             cellLeft += width + 1;
         }
-        context.hits.Add(CellRect{line, place.column, 1, place.columns},
-                         [list, item](const TerminalInput& input) {
-                             if (input.kind == TerminalInput::Kind::Click) {
-                                 input::ClickListItem(list, item, input.clicks);
-                             }
-                         });
         if (context.labelEdit.list == list && view::ListLabelEditItem(list) == item) {
             const int editWidth = std::min(place.columns, std::max(widths.empty() ? 0 : widths[0], 24));
             context.labelEdit.editor.Draw(context.canvas, line, place.column, editWidth, Look::Field, true);
         }
     }
-    AddWheel(context, CellRect{place.line + 1, place.column, rows, place.columns}, list);
+    // A click on a row clicks its item, one below the rows gives the list the keyboard; the wheel
+    // scrolls the rows.
+    const int firstLine = place.line + 1;
+    const int top = scroll.top;
+    context.hits.Add(CellRect{firstLine, place.column, rows, place.columns},
+                     [&scrolls = context.scrolls, list, firstLine, top, count](const TerminalInput& input) {
+                         const int item = top + input.line - firstLine;
+                         if (input.kind == TerminalInput::Kind::Wheel) {
+                             scrolls[list].top += input.wheel;
+                         } else if (input.kind == TerminalInput::Kind::Click && item < count) {
+                             input::ClickListItem(list, item, input.clicks);
+                         } else if (input.kind == TerminalInput::Kind::Click) {
+                             input::FocusWindow(list);
+                         }
+                     });
 }
 
 }  // namespace

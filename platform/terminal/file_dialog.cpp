@@ -28,6 +28,7 @@ public:
         std::error_code error;
         folder = request.initialFolder.empty() ? fs::current_path(error) : fs::path(request.initialFolder);
         folder = fs::absolute(folder, error).lexically_normal();
+        startFolder = folder;
         name.Start(FromLocale(request.initialName), false);
         Refresh();
     }
@@ -43,9 +44,11 @@ private:
     bool Accept();  // the name in the box; false when it named a folder, which is entered
     bool Activate(int entry);
     void MoveFocus(int step);
+    void Choose(const fs::path& name);
     bool TakeListKey(const TerminalInput& key);
 
     const FileDialogRequest& request;
+    fs::path startFolder;
     fs::path folder;
     std::vector<FolderEntry> entries;
     int selected = -1;
@@ -95,8 +98,14 @@ bool FileDialogBox::Accept() {
         EnterFolder(path);
         return false;
     }
-    answer = path.string();
+    Choose(fs::path(typed));
     return true;
+}
+
+// A name in the folder the dialog started in is handed back as it was typed, so that a name the
+// core refuses comes back to the box as the user wrote it; elsewhere as the whole path.
+void FileDialogBox::Choose(const fs::path& chosen) {
+    answer = (chosen.is_absolute() || folder == startFolder ? chosen : folder / chosen).string();
 }
 
 bool FileDialogBox::Activate(int entry) {
@@ -108,7 +117,7 @@ bool FileDialogBox::Activate(int entry) {
         EnterFolder(folder / chosen.name);
         return false;
     }
-    answer = (folder / chosen.name).string();
+    Choose(fs::path(chosen.name));
     return true;
 }
 
