@@ -235,10 +235,11 @@ std::vector<IconImage> IconImages(HICON icon);
 HICON ClassIcon(const std::string& className);       // null where the class has none
 HICON ClassSmallIcon(const std::string& className);  // null where the class has none
 HICON StaticIcon(HWND staticControl);                // the icon an SS_ICON static shows
-// Whether a message box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL), and what it
-// answers when it is closed by its close button or Esc.
+// Whether a message box of this type shows the button (IDOK, IDYES, IDNO, IDCANCEL), what it
+// answers when it is closed by its close button or Esc, and which of its buttons is the default.
 bool MessageBoxHasButton(UINT type, int button);
 int MessageBoxCloseAnswer(UINT type);
+int MessageBoxDefaultButton(UINT type);
 // Whether a file dialog's filter pattern (FileDialogRequest::filterPattern) shows the file, for a
 // driver that lists a folder itself.
 bool FileMatchesFilter(const std::string& patterns, const std::string& fileName);

@@ -202,6 +202,10 @@ int MessageBoxCloseAnswer(UINT type) {
     return core::MessageBoxCloseAnswer(type);
 }
 
+int MessageBoxDefaultButton(UINT type) {
+    return core::MessageBoxDefaultButton(type);
+}
+
 bool FileMatchesFilter(const std::string& patterns, const std::string& fileName) {
     return core::MatchesFilterPattern(patterns, fileName);
 }

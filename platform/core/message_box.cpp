@@ -40,6 +40,24 @@ int MessageBoxCloseAnswer(UINT type) {
     }
 }
 
+int MessageBoxDefaultButton(UINT type) {
+    const int place = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
+    int first = IDOK;
+    int counted = 0;
+    for (int button : {IDOK, IDYES, IDNO, IDCANCEL}) {
+        if (!MessageBoxHasButton(type, button)) {
+            continue;
+        }
+        if (counted == 0) {
+            first = button;
+        }
+        if (counted++ == place) {
+            return button;
+        }
+    }
+    return first;
+}
+
 }  // namespace platform::core
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {

@@ -14,4 +14,8 @@ bool MessageBoxHasButton(UINT type, int button);
 // Yes/No box, else OK.
 int MessageBoxCloseAnswer(UINT type);
 
+// The button MB_DEFBUTTON1 to MB_DEFBUTTON3 make the default, counted among the box's buttons in
+// the order OK, Yes, No, Cancel; the first one when the type names a place it does not have.
+int MessageBoxDefaultButton(UINT type);
+
 }  // namespace platform::core

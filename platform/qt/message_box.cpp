@@ -24,18 +24,6 @@ constexpr BoxButton BOX_BUTTONS[] = {{IDOK, QMessageBox::Ok},
                                      {IDNO, QMessageBox::No},
                                      {IDCANCEL, QMessageBox::Cancel}};
 
-// The default button's place among the box's buttons, as MB_DEFBUTTON1 to MB_DEFBUTTON3 count them.
-int DefaultButtonPlace(UINT type) {
-    switch (type & MB_DEFMASK) {
-        case MB_DEFBUTTON2:
-            return 1;
-        case MB_DEFBUTTON3:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char* caption, UINT type) {
@@ -54,13 +42,12 @@ int RunMessageBox(EventPump& pump, QWidget* owner, const char* text, const char*
             break;
     }
     QMessageBox box(icon, FromAnsi(caption), FromAnsi(text), QMessageBox::NoButton, owner, DIALOG_FRAME);
-    int place = 0;
     for (const BoxButton& entry : BOX_BUTTONS) {
         if (!view::MessageBoxHasButton(type, entry.answer)) {
             continue;
         }
         QPushButton* button = box.addButton(entry.button);
-        if (place++ == DefaultButtonPlace(type)) {
+        if (entry.answer == view::MessageBoxDefaultButton(type)) {
             box.setDefaultButton(button);
         }
         if (entry.answer == view::MessageBoxCloseAnswer(type)) {

@@ -21,17 +21,6 @@ struct BoxButton {
 constexpr BoxButton BOX_BUTTONS[] = {{IDOK, "OK"}, {IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
 constexpr int MOST_TEXT_COLUMNS = 70;
 
-int DefaultButtonPlace(UINT type) {
-    switch (type & MB_DEFMASK) {
-        case MB_DEFBUTTON2:
-            return 1;
-        case MB_DEFBUTTON3:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 // The text's lines, each long one broken at its last blank within the width, or cut there.
 std::vector<std::string> Lines(const std::string& text, int width) {
     std::vector<std::string> lines;
@@ -66,7 +55,11 @@ int RunMessageBox(TerminalDriver& driver, const char* text, const char* caption,
         }
     }
     const int count = static_cast<int>(buttons.size());
-    int focused = std::min(DefaultButtonPlace(type), count - 1);
+    int focused = 0;
+    while (focused + 1 < count &&
+           buttons[static_cast<std::size_t>(focused)].answer != view::MessageBoxDefaultButton(type)) {
+        ++focused;
+    }
     int answer = view::MessageBoxCloseAnswer(type);
     bool clicked = false;
     const std::string title = caption;

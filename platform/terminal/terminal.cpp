@@ -50,6 +50,7 @@ std::string Terminal::Unusable() {
         const char* type = std::getenv("TERM");
         return std::string("the terminal type is not known (TERM=") + (type ? type : "") + ")";
     }
+    del_curterm(cur_term);
     return "";
 }
 
@@ -60,7 +61,7 @@ void Terminal::Open() {
     tcgetattr(STDIN_FILENO, &saved);
     // Esc is read by the driver itself, with its own short wait for a key after it.
     set_escdelay(ALT_PREFIX_MILLISECONDS);
-    initscr();
+    screen = newterm(nullptr, stdout, stdin);
     raw();
     noecho();
     nonl();
@@ -86,6 +87,8 @@ void Terminal::Close() {
     RemoveSignalHandlers();
     mousemask(0, nullptr);
     endwin();
+    delscreen(screen);
+    screen = nullptr;
     open = false;
 }
 

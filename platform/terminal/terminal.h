@@ -11,6 +11,8 @@
 #include "platform/terminal/canvas.h"
 #include "platform/terminal/key_decoding.h"
 
+struct screen;  // ncurses' SCREEN, whose header defines TRUE and FALSE as win32.h does
+
 namespace platform::terminal {
 
 class Terminal {
@@ -34,6 +36,7 @@ private:
     void FollowResize();
 
     Canvas canvas;
+    ::screen* screen = nullptr;
     bool open = false;
     // the last press of the left button, to tell a double-click
     std::chrono::steady_clock::time_point lastPress{};
