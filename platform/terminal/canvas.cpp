@@ -28,6 +28,8 @@ void Canvas::Open(bool showsUnicode) {
     utf8 = showsUnicode;
     colours = has_colors() && start_color() == OK && COLORS >= 8;
     if (colours) {
+        // Plain text keeps the terminal's own colours.
+        use_default_colors();
         init_pair(BAR_PAIR, COLOR_BLACK, COLOR_CYAN);
         init_pair(HIGHLIGHT_PAIR, COLOR_WHITE, COLOR_BLUE);
         init_pair(MENU_PAIR, COLOR_BLACK, COLOR_WHITE);

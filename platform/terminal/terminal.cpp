@@ -68,7 +68,8 @@ void Terminal::Open() {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     if (TerminalReportsMouse()) {
-        mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+        mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED,
+                  nullptr);
         mouseinterval(0);
     }
     canvas.Open(utf8);
@@ -157,7 +158,12 @@ TerminalInput Terminal::ReadMouse() {
         input.wheel = (event.bstate & BUTTON4_PRESSED) ? -WHEEL_LINES : WHEEL_LINES;
         return input;
     }
-    if (!(event.bstate & BUTTON1_PRESSED)) {
+    // A press and its release that arrive in one read can reach the program as the release
+    // alone; that release is the click then.
+    const bool press = (event.bstate & BUTTON1_PRESSED) != 0;
+    const bool unpressedRelease = (event.bstate & (BUTTON1_RELEASED | BUTTON1_CLICKED)) != 0 && !pressSeen;
+    pressSeen = press;
+    if (!press && !unpressedRelease) {
         return {};
     }
     const auto now = std::chrono::steady_clock::now();

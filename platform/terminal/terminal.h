@@ -42,6 +42,7 @@ private:
     std::chrono::steady_clock::time_point lastPress{};
     int lastPressLine = -1;
     int lastPressColumn = -1;
+    bool pressSeen = false;  // the left button's press was reported and its release not yet
 };
 
 }  // namespace platform::terminal
