@@ -222,7 +222,7 @@ void DrawListView(DrawContext& context, const view::WindowState& record, const C
                          if (input.kind == TerminalInput::Kind::Wheel) {
                              scrolls[list].top += input.wheel;
                          } else if (input.kind == TerminalInput::Kind::Click && item < count) {
-                             input::ClickListItem(list, item, input.clicks);
+                             input::ClickListItem(list, item, input.clicks, input.modifiers);
                          } else if (input.kind == TerminalInput::Kind::Click) {
                              input::FocusWindow(list);
                          }

@@ -89,6 +89,9 @@ TerminalInput FromCharacter(wint_t code) {
         default:
             break;
     }
+    if (code == 0) {
+        return Key(VK_SPACE, ModCtrl, 0);  // Ctrl+Space sends NUL
+    }
     if (code >= 1 && code <= 26) {
         return Key(static_cast<UINT>('A' + code - 1), ModCtrl, static_cast<char>(code));
     }

@@ -171,6 +171,8 @@ TerminalInput Terminal::ReadMouse() {
         now - lastPress < DOUBLE_CLICK_TIME && event.y == lastPressLine && event.x == lastPressColumn;
     input.kind = TerminalInput::Kind::Click;
     input.clicks = second ? 2 : 1;
+    input.modifiers = ((event.bstate & BUTTON_SHIFT) ? ModShift : ModNone) |
+                      ((event.bstate & BUTTON_CTRL) ? ModCtrl : ModNone);
     // A third click starts a new pair.
     lastPress = second ? std::chrono::steady_clock::time_point{} : now;
     lastPressLine = event.y;

@@ -38,6 +38,7 @@ const KeyCase CASES[] = {
     {"Alt+F as Esc then f", 'f', false, true, 'F', ModAlt, 'f'},
     {"Alt+/ for About", '/', false, true, VK_OEM_2, ModAlt, '/'},
     {"space", ' ', false, false, VK_SPACE, ModNone, ' '},
+    {"Ctrl+Space as NUL", 0, false, false, VK_SPACE, ModCtrl, 0},
     {"a character of the code page", 0x20AC, false, false, 0, ModNone, '\x80'},
     {"a character beyond it", 0x4E00, false, false, 0, ModNone, 0},
     {"Down", KEY_DOWN, true, false, VK_DOWN, ModNone, 0},
