@@ -185,6 +185,8 @@ void Terminal::FollowResize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         resize_term(size.ws_row, size.ws_col);
     }
+    // What the terminal shows after a resize is its own to decide; everything is sent again.
+    clearok(curscr, TRUE);
 }
 
 }  // namespace platform::terminal

@@ -4,9 +4,11 @@
 inserted and edited through Tab, Space and Enter, the list sorted by a click on a heading, Show
 Recipe looked at, the table saved under a new name with Save As, changed again and left through
 Exit with No to the question. The bytes saved must equal those the desktop program saves for the
-same keys, when it is given, and the file opened must be untouched. At 80 x 24 the caption line,
-the headings and the rows must be shown whole. Then: SIGHUP with unsaved changes writes nothing,
-SIGTERM gives the terminal back as it was, and without a terminal the program says so in one line.
+same keys, when it is given, and the file opened must be untouched. Resized to 80 x 24 it must
+show the caption line, the headings and the rows whole; under the C locale on a terminal without
+colours a name that is not ASCII shows as "?" and is saved as it was. Then: SIGHUP with unsaved
+changes writes nothing, SIGTERM gives the terminal back as it was, and without a terminal the
+program says so in one line.
 
 Usage: terminal_session.py PROGRAM [DESKTOP_PROGRAM]"""
 
@@ -178,9 +180,12 @@ def check_small_terminal(program, folder):
     recipes = os.path.join(folder, "recipes.txt")
     with open(recipes, "wb") as out:
         out.write(ORIGINAL)
-    tmux = Tmux(folder, f"'{program}' recipes.txt", 80, 24)
+    tmux = Tmux(folder, f"'{program}' recipes.txt", 100, 30)
     try:
-        screen = tmux.wait_for(r"Quillax - \[recipes\.txt\]", "the caption line")
+        tmux.wait_for(r"Quillax - \[recipes\.txt\]", "the caption line")
+        # The program follows the terminal's new size.
+        tmux.run("resize-window", "-x", "80", "-y", "24")
+        screen = tmux.wait_for(r"\A(.*\n){23} *Quillax - \[recipes\.txt\]", "the caption line at 80 x 24")
         lines = screen.split("\n")
         expected_headings = ["Recipe #", "Use Item", "Use Index", "On Item", "On Index", "To Produce", "Sellable?"]
         positions = [lines[1].find(heading) for heading in expected_headings]
@@ -194,6 +199,29 @@ def check_small_terminal(program, folder):
             raise AssertionError(f"the caption is not on the last line:\n{screen}")
     finally:
         tmux.close()
+
+
+def check_plain_terminal(program, folder):
+    """Under the C locale on a terminal without colours a name that is not ASCII shows as "?", and a
+    save writes its own bytes back."""
+    recipes = os.path.join(folder, "recipes.txt")
+    original = record("Crxme", 0, "Churn", 0, "Butter", False).replace(b"Crxme", b"Cr\xe8me")  # 1252 e grave
+    with open(recipes, "wb") as out:
+        out.write(original)
+    tmux = Tmux(folder, f"env TERM=vt100 LANG=C LC_ALL=C '{program}' recipes.txt", 80, 24)
+    try:
+        tmux.wait_for(r"^1 +Cr\?me +Churn +Butter +False", "the name with its accent shown as ?")
+        tmux.keys("Down", "C-e")
+        tmux.wait_for(r"Use Item: Cr\?me", "Edit Row")
+        tmux.keys("Enter")
+        tmux.wait_for(r"\(changed\)")
+        tmux.keys("C-s")
+        tmux.wait_for(r"Quillax - \[recipes\.txt\] *$")
+    finally:
+        tmux.close()
+    with open(recipes, "rb") as saved:
+        if saved.read() != original:
+            raise AssertionError("a save under the C locale changed the name's bytes")
 
 
 def check_signals(program, folder):
@@ -261,7 +289,7 @@ def main():
         raise SystemExit("tmux is missing; scripts/setup installs it")
     program = os.path.abspath(sys.argv[1])
     check_command_lines(program)
-    folders = [tempfile.mkdtemp(prefix="quillax-term-e2e-") for _ in range(3)]
+    folders = [tempfile.mkdtemp(prefix="quillax-term-e2e-") for _ in range(4)]
     try:
         saved = terminal_session(program, folders[0])
         if saved != EXPECTED:
@@ -271,12 +299,13 @@ def main():
             if desktop != saved:
                 raise AssertionError(f"the desktop program saved\n{desktop!r}\nquillax-term\n{saved!r}")
         check_small_terminal(program, folders[1])
-        check_signals(program, folders[2])
+        check_plain_terminal(program, folders[2])
+        check_signals(program, folders[3])
     finally:
         for folder in folders:
             shutil.rmtree(folder, ignore_errors=True)
     print("quillax-term: open, insert, edit, sort, Show Recipe, Save As and Exit as in the desktop program; "
-          "whole at 80 x 24; signals leave the file and the terminal as they were")
+          "whole at 80 x 24; plain under the C locale; signals leave the file and the terminal as they were")
 
 
 if __name__ == "__main__":
