@@ -49,12 +49,20 @@ void KeepInView(ListScroll& scroll, int caret, int count, int rows) {
     scroll.top = std::clamp(scroll.top, 0, std::max(0, count - std::max(rows, 1)));
 }
 
-void AddWheel(DrawContext& context, const CellRect& area, HWND list) {
-    context.hits.Add(area, [&scrolls = context.scrolls, list](const TerminalInput& input) {
-        if (input.kind == TerminalInput::Kind::Wheel) {
-            scrolls[list].top += input.wheel;  // kept in range when the list is drawn next
-        }
-    });
+// A click on a row clicks its item or line, one below the rows gives the list the keyboard; the
+// wheel scrolls the rows.
+void AddRows(DrawContext& context, const CellRect& area, HWND list, int top, int count) {
+    context.hits.Add(
+        area, [&scrolls = context.scrolls, list, line = area.line, top, count](const TerminalInput& input) {
+            const int item = top + input.line - line;
+            if (input.kind == TerminalInput::Kind::Wheel) {
+                scrolls[list].top += input.wheel;  // kept in range when the list is drawn next
+            } else if (input.kind == TerminalInput::Kind::Click && item < count) {
+                input::ClickListItem(list, item, input.clicks, input.modifiers);
+            } else if (input.kind == TerminalInput::Kind::Click) {
+                input::FocusWindow(list);
+            }
+        });
 }
 
 void DrawStatic(DrawContext& context, const view::WindowState& record, const CellRect& place, Look body) {
@@ -150,7 +158,7 @@ void DrawListBox(DrawContext& context, const view::WindowState& record, CellRect
         const Look look = showsCaret && index == caret ? Look::MenuHighlight : body;
         context.canvas.Text(place.line + row, place.column, shown, place.columns, look);
     }
-    AddWheel(context, place, record.handle);
+    AddRows(context, place, record.handle, scroll.top, static_cast<int>(lines.size()));
 }
 
 // The arrows are not code page text, so the heading's own part goes through Text and the arrow
@@ -212,21 +220,7 @@ void DrawListView(DrawContext& context, const view::WindowState& record, const C
             context.labelEdit.editor.Draw(context.canvas, line, place.column, editWidth, Look::Field, true);
         }
     }
-    // A click on a row clicks its item, one below the rows gives the list the keyboard; the wheel
-    // scrolls the rows.
-    const int firstLine = place.line + 1;
-    const int top = scroll.top;
-    context.hits.Add(CellRect{firstLine, place.column, rows, place.columns},
-                     [&scrolls = context.scrolls, list, firstLine, top, count](const TerminalInput& input) {
-                         const int item = top + input.line - firstLine;
-                         if (input.kind == TerminalInput::Kind::Wheel) {
-                             scrolls[list].top += input.wheel;
-                         } else if (input.kind == TerminalInput::Kind::Click && item < count) {
-                             input::ClickListItem(list, item, input.clicks, input.modifiers);
-                         } else if (input.kind == TerminalInput::Kind::Click) {
-                             input::FocusWindow(list);
-                         }
-                     });
+    AddRows(context, CellRect{place.line + 1, place.column, rows, place.columns}, list, scroll.top, count);
 }
 
 }  // namespace
