@@ -697,5 +697,6 @@ void InitCommonControls();
 BOOL GetOpenFileNameA(LPOPENFILENAMEA request);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA request);
 DWORD CommDlgExtendedError();
+short GetFileTitleA(LPCSTR file, LPSTR title, WORD size);
 
 #endif

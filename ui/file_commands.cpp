@@ -166,13 +166,10 @@ bool OpenRecipeFileNamed(const char* path) {
         return false;
     }
     std::memcpy(filePath, path, length + 1);
-    const char* name = filePath;
-    for (const char* at = filePath; *at != '\0'; ++at) {
-        if (*at == '/' || *at == '\\') {
-            name = at + 1;
-        }
+    // The name as the system shows it, as the dialogs give it.
+    if (GetFileTitleA(filePath, fileTitle, sizeof fileTitle) != 0) {
+        fileTitle[0] = '\0';
     }
-    std::memmove(fileTitle, name, std::strlen(name) + 1);
     return LoadChosenFile();
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/core/code_page.h"
 #include "platform/core/core_state.h"
 #include "platform/core/window_table.h"
 #include "platform/driver.h"
@@ -134,14 +135,14 @@ void StartingPlace(const OPENFILENAMEA& request, FileDialogRequest& dialog) {
 std::optional<std::string> Refusal(const fs::path& path, const OPENFILENAMEA& request) {
     if (path.string().size() + 1 > request.nMaxFile ||
         (request.lpstrFileTitle && path.filename().string().size() + 1 > request.nMaxFileTitle)) {
-        return path.string() + "\nThis path is too long. Choose a shorter name or folder.";
+        return ShownName(path.string()) + "\nThis path is too long. Choose a shorter name or folder.";
     }
     std::error_code error;
     if (fs::is_directory(path, error)) {
-        return path.string() + "\nThis is a folder. Type the name of a file.";
+        return ShownName(path.string()) + "\nThis is a folder. Type the name of a file.";
     }
     if ((request.Flags & OFN_PATHMUSTEXIST) && !fs::is_directory(path.parent_path(), error)) {
-        return path.string() + "\nThe folder does not exist. Check the path and try again.";
+        return ShownName(path.string()) + "\nThe folder does not exist. Check the path and try again.";
     }
     return std::nullopt;
 }
@@ -154,15 +155,16 @@ bool CopyOut(const std::string& text, char* buffer, DWORD size) {
     return true;
 }
 
-// Fills the record from the chosen path. A buffer too small for it, which Refusal has already
-// ruled out, fails the call rather than handing back a cut path.
+// Fills the record from the chosen path: the path in the file system's bytes, the title as the
+// program shows it. A buffer too small for them, which Refusal has already ruled out, fails the
+// call rather than handing back a cut path.
 bool FillRecord(OPENFILENAMEA& request, const fs::path& path) {
     const std::string full = path.string();
     const std::string name = path.filename().string();
     if (full.size() + 1 > request.nMaxFile) {
         return false;
     }
-    if (request.lpstrFileTitle && !CopyOut(name, request.lpstrFileTitle, request.nMaxFileTitle)) {
+    if (request.lpstrFileTitle && !CopyOut(ShownName(name), request.lpstrFileTitle, request.nMaxFileTitle)) {
         return false;
     }
     CopyOut(full, request.lpstrFile, request.nMaxFile);
@@ -179,7 +181,8 @@ bool ReplaceConfirmed(const fs::path& path, const fs::path& offered, const FileD
     if (!fs::exists(path, error) || fs::equivalent(path, offered, error)) {
         return true;
     }
-    const std::string question = path.filename().string() + " already exists.\nDo you want to replace it?";
+    const std::string question =
+        ShownName(path.filename().string()) + " already exists.\nDo you want to replace it?";
     return CurrentDriver().MessageBox(dialog.owner, question.c_str(), dialog.title.c_str(),
                                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
@@ -221,7 +224,8 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
             dialog.initialFolder.empty() ? fs::current_path(error) : fs::path(dialog.initialFolder);
         fs::path path = fs::absolute(folder / fs::path(*typed), error).lexically_normal();
         if (error || typed->find('\0') != std::string::npos) {
-            driver.MessageBox(dialog.owner, (*typed + "\nThis name cannot be used as a file name.").c_str(),
+            driver.MessageBox(dialog.owner,
+                              (ShownName(*typed) + "\nThis name cannot be used as a file name.").c_str(),
                               dialog.title.c_str(), MB_OK);
             continue;
         }

@@ -4,6 +4,9 @@
 
 #include "platform/qt/file_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -46,6 +49,28 @@ void FitColumnsToNames(QFileDialog& dialog) {
     }
 }
 
+// A name that is not UTF-8 reaches Qt with replacement characters, and those would name another
+// file. So the chosen name is looked up again among the bytes of its folder's entries, the offered
+// name first; a name found nowhere, such as a new one, is taken as typed.
+std::string ChosenPathBytes(const QString& chosen, const FileDialogRequest& request) {
+    namespace fs = std::filesystem;
+    const QFileInfo info(chosen);
+    const std::string folder = FromPathBytes(request.initialFolder) == info.absolutePath()
+                                   ? request.initialFolder
+                                   : ToPathBytes(info.absolutePath());
+    const QString name = info.fileName();
+    if (FromPathBytes(request.initialName) == name) {
+        return (fs::path(folder) / request.initialName).string();
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (FromPathBytes(entry->path().filename().string()) == name) {
+            return entry->path().string();
+        }
+    }
+    return (fs::path(folder) / ToPathBytes(name)).string();
+}
+
 }  // namespace
 
 // The filter's own name is shown as the program gives it; the pattern stays out of sight.
@@ -70,7 +95,7 @@ std::optional<std::string> RunFileDialog(EventPump& pump, QWidget* owner, const 
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return ToPathBytes(dialog.selectedFiles().constFirst());
+    return ChosenPathBytes(dialog.selectedFiles().constFirst(), request);
 }
 
 }  // namespace platform::qt

@@ -2,8 +2,9 @@
 #pragma once
 
 // The open and save dialogs: Qt's file dialog (the desktop's own where it offers one) with the
-// program's one filter, matching names without regard to case, and no question before an existing
-// file is replaced. The answer is the chosen path in the file system's encoding.
+// program's one filter, matching names without regard to case, and no question of its own before
+// an existing file is replaced (the core asks). The answer is the chosen path in the file system's
+// own bytes, also for a name that is not UTF-8.
 
 #include <optional>
 #include <string>

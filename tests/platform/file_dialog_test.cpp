@@ -205,5 +205,67 @@ TEST_F(FileDialogTest, PatternMatchesWithoutRegardToCase) {
     }
 }
 
+// A chosen name keeps its bytes in the path and is shown in the code page in the title, as
+// GetFileTitleA shows any path.
+TEST_F(FileDialogTest, NamesAreShownInTheCodePageWhilePathsKeepTheirBytes) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"caf\xC3\xA9.txt", "caf\xE9.txt"},         // UTF-8 é is the code page's 0xE9
+        {"\xE2\x82\xAC.txt", "\x80.txt"},           // the euro sign is 0x80
+        {"\xC4\x81.txt", "?.txt"},                  // ā is not in the code page
+        {"caf\xE9.txt", "caf?.txt"},                // not UTF-8
+        {"\xC0\xAF\xED\xA0\x80.txt", "?????.txt"},  // an overlong form and a surrogate, byte by byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / c.name) << "x";
+        driver.fileAnswers.push_back((folder / c.name).string());
+        ASSERT_TRUE(GetOpenFileNameA(&record));
+        EXPECT_EQ(std::string(path), (folder / c.name).string());
+        EXPECT_EQ(std::string(title), c.shown);
+        char shown[64] = {};
+        EXPECT_EQ(GetFileTitleA(path, shown, sizeof shown), 0);
+        EXPECT_EQ(std::string(shown), c.shown);
+    }
+    char small[4];
+    EXPECT_EQ(GetFileTitleA("/data/recipes.txt", small, sizeof small),
+              static_cast<short>(sizeof "recipes.txt"));
+}
+
+// Replacing another file is asked about only with OFN_OVERWRITEPROMPT, and never for the file the
+// dialog was offered; the question names the file as it is shown.
+TEST_F(FileDialogTest, OverwritePromptAsksAboutAnotherExistingFileOnly) {
+    std::ofstream(folder / "caf\xC3\xA9.txt") << "x";
+    const std::string offered = (folder / "existing.txt").string();
+    const struct {
+        DWORD flags;
+        const char* answer;
+        bool asked;
+    } cases[] = {
+        {OFN_OVERWRITEPROMPT, "caf\xC3\xA9.txt", true},
+        {OFN_OVERWRITEPROMPT, "existing.txt", false},
+        {OFN_OVERWRITEPROMPT, "new.txt", false},
+        {0, "caf\xC3\xA9.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        driver.messageBoxes.clear();
+        offered.copy(path, offered.size());
+        path[offered.size()] = '\0';
+        record.Flags = OFN_PATHMUSTEXIST | c.flags;
+        driver.fileAnswers.push_back((folder / c.answer).string());
+        driver.messageBoxAnswers.assign({IDYES});
+        ASSERT_TRUE(GetSaveFileNameA(&record));
+        EXPECT_EQ(std::string(path), (folder / c.answer).string());
+        EXPECT_EQ(
+            driver.messageBoxes,
+            c.asked
+                ? std::vector<std::string>{"Save As: caf\xE9.txt already exists.\nDo you want to replace it?"}
+                : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace platform_test

@@ -52,7 +52,12 @@ bool ScriptedDriver::WaitForInput() {
 int ScriptedDriver::MessageBox(HWND owner, const char* text, const char* caption, UINT) {
     messageBoxOwners.push_back(owner);
     messageBoxes.push_back(std::string(caption) + ": " + text);
-    return IDOK;
+    if (messageBoxAnswers.empty()) {
+        return IDOK;
+    }
+    const int answer = messageBoxAnswers.front();
+    messageBoxAnswers.pop_front();
+    return answer;
 }
 
 std::optional<std::string> ScriptedDriver::FileDialog(const platform::FileDialogRequest& request) {

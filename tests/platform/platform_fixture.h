@@ -26,6 +26,7 @@ public:
     std::deque<std::function<void()>> inputs;
     std::vector<std::string> messageBoxes;  // "title: text"
     std::vector<HWND> messageBoxOwners;
+    std::deque<int> messageBoxAnswers;  // one per box, in turn; IDOK once none is left
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<platform::FileDialogRequest> fileRequests;
     SIZE averageChar{7, 13};

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include <QApplication>
@@ -382,6 +385,50 @@ TEST(QtEditor, OpenDialogListsTextFilesWhateverTheirCase) {
         }),
                   "Recipe Files (.txt)");
     });
+}
+
+// A name that is not UTF-8 reaches Qt's dialog with a replacement character; the file opened, and
+// the one Save As writes on Enter over the offered name, are still the one with those bytes.
+TEST(QtEditor, AFileNameThatIsNotUtf8IsOpenedAndSavedAsByItsOwnBytes) {
+    const std::filesystem::path folder = qtsession::TestFolder();
+    const std::filesystem::path file = folder / "caf\xE9.txt";
+    qtsession::WriteFileBytes(file, ThreeRecipes());
+    // Enter in the file dialog's name box, with the text given or as the dialog offers it.
+    const auto enterName = [](Session& session, const std::optional<QString>& text) {
+        session.Act([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            if (text) {
+                name->setText(*text);
+            }
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    qtsession::RunEditor([&](Session& session) {
+        session.PressKey(Qt::Key_O, Qt::ControlModifier);
+        enterName(session, QString::fromStdString(file.string()));
+        EXPECT_EQ(Caption(session), "Quillax - [caf?.txt]");
+        session.PressKey(Qt::Key_Insert);
+        session.PressKey(Qt::Key_F, Qt::AltModifier);
+        session.Act([] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("Save &As...")) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(action).center());
+                }
+            }
+        });
+        enterName(session, std::nullopt);
+        EXPECT_EQ(Caption(session), "Quillax - [caf?.txt]");
+    });
+    EXPECT_EQ(qtsession::ReadFileBytes(file),
+              ThreeRecipes() + RecordLine("Flour", 0, "Water", 0, "Dough", false));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(QtEditor, MenuKeysOpenTheMenusAndExitEndsTheProgram) {

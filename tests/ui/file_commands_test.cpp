@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "recipe/recipe_limits.h"
 #include "resources/resource_ids.h"
@@ -379,6 +380,43 @@ TEST_F(FileCommandsTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged) {
             }
         });
         EXPECT_EQ(ReadFileBytes(path), testCase.answer == IDNO ? before : saved);
+    }
+}
+
+// Names are shown in the program's code page, where UTF-8 é is the byte 0xE9; the file itself is
+// always the one with the bytes the user chose, also when they are not UTF-8.
+TEST_F(FileCommandsTest, FileNamesAreShownInTheCodePageAndUsedByTheirBytes) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"caf\xC3\xA9.txt", "caf\xE9.txt"}, {"caf\xE9.txt", "caf?.txt"}};
+    const std::string saved = RecordLine(BREAD[0], 0, 0) + RecordLine(BREAD[1], 1, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string path = WriteRecipes(c.name, BREAD);
+        for (const bool fromCommandLine : {false, true}) {
+            Run(
+                [&](Session& session) {
+                    if (!fromCommandLine) {
+                        Open(session, path);
+                    }
+                    EXPECT_EQ(session.Caption(), std::string("Quillax - [") + c.shown + "]");
+                    session.ChooseMenuItem(IDM_REINDEX);
+                    session.ChooseMenuItem(IDM_SAVEAS);
+                    session.AnswerFileDialog(session.FileDialogInitialName());
+                    EXPECT_FALSE(session.MessageBoxShown());
+                    session.ChooseMenuItem(IDM_REINDEX);
+                    session.CloseActiveWindow();
+                    EXPECT_EQ(session.MessageBoxText(), std::string("Save changes to ") + c.shown + "?");
+                    session.AnswerMessageBox(IDNO);
+                },
+                fromCommandLine ? std::vector<std::string>{path} : std::vector<std::string>{});
+            EXPECT_EQ(ReadFileBytes(path), saved);
+            // No second file under a name made from what was shown.
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+            WriteRecipes(c.name, BREAD);
+        }
+        std::filesystem::remove(path);
     }
 }
 
