@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """The Windows program as a user runs it under Wine, beside the Linux program. Each is started on
 the same recipe file under one Xvfb and driven by xdotool through the same session: open the file
-through the open dialog, insert a row, edit it, sort by a column, save, Show Recipe, and close.
-Both must exit with 0, and the bytes the Windows program saved must equal those the Linux program
-saved and those the file format gives.
+through the open dialog, insert a row, edit it, insert one more and take it back with Ctrl+Z, sort
+by a column, save, Show Recipe, Save As onto another file that exists (No keeps it, Yes replaces
+it), Save As café.txt, and close. Both must exit with 0, and the bytes the Windows program saved
+must equal those the Linux program saved and those the file format gives, in all three files.
 
 Usage: run_wine_session.py WINE_RUN PREFIX PROGRAM.exe LINUX_PROGRAM [--screenshot PNG]
 WINE_RUN is scripts/wine-run, which runs PROGRAM.exe in the Wine prefix PREFIX."""
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from run_e2e import TIMEOUT, Desktop, open_insert_and_edit, record, start_display  # noqa: E402
 
 ORIGINAL = record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True)
+OTHER = record("Salt", 0, "Salt", 0, "Salt", False)
 # Sorted by Use Item and saved in that order; the links keep the table's own row numbers.
 EXPECTED = (record("Bread", 0, "Butter", 1, "Toast", True) + record("Milk", 0, "Churn", 0, "Butter", True) +
             record("Sugar", 0, "Water", 0, "Dough", False))
@@ -30,9 +32,55 @@ EXPECTED = (record("Bread", 0, "Butter", 1, "Toast", True) + record("Milk", 0, "
 USE_ITEM_HEADING = (150, 28)
 
 
+def windows_named(desktop, pattern):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=desktop.env,
+                          capture_output=True, text=True).stdout.split()
+
+
+def wait_for_new_window(desktop, pattern, seen):
+    """A window of that name that was not there before: the replace question over a file dialog of
+    the same name, or a file dialog shown again."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        found = [window for window in windows_named(desktop, pattern) if window not in seen]
+        if found:
+            seen.update(found)
+            return found[-1]
+        time.sleep(0.1)
+    raise AssertionError(f"no new window named {pattern!r} appeared")
+
+
+def save_as(desktop, main_window, path_as_typed, replace_answer=None):
+    """Save As with the path typed. With an answer, the replace question must come and is answered
+    with it (alt+y or alt+n); after No the dialog, back again, is cancelled."""
+    seen = set(windows_named(desktop, "^Save As$"))
+    desktop.focus(main_window)
+    desktop.keys("alt+f", "a")
+    dialog = wait_for_new_window(desktop, "^Save As$", seen)
+    desktop.focus(dialog)
+    desktop.keys("ctrl+a")
+    desktop.type(path_as_typed)
+    desktop.keys("Return")
+    if replace_answer is None:
+        return
+    question = wait_for_new_window(desktop, "^Save As$", seen)
+    desktop.focus(question)
+    desktop.keys(replace_answer)
+    if replace_answer == "alt+n":
+        deadline = time.monotonic() + TIMEOUT
+        while question in windows_named(desktop, "^Save As$") and time.monotonic() < deadline:
+            time.sleep(0.1)
+        desktop.focus(desktop.wait_for_window("^Save As$"))
+        desktop.keys("Escape")
+        desktop.wait_until_gone("^Save As$")
+
+
 def session(desktop, program, recipes_as_typed, screenshot):
     """Drives one program through the session and returns its exit code."""
     main_window = open_insert_and_edit(desktop, recipes_as_typed)
+    # A row inserted by mistake goes again with Ctrl+Z.
+    desktop.keys("Insert")
+    desktop.keys("ctrl+z")
     where = desktop.geometry(main_window)
     desktop.click_at(where["X"] + USE_ITEM_HEADING[0], where["Y"] + USE_ITEM_HEADING[1])
     desktop.focus(main_window)
@@ -47,6 +95,14 @@ def session(desktop, program, recipes_as_typed, screenshot):
     desktop.keys("Return")
     desktop.wait_until_gone("^Show Recipe$")
 
+    other_as_typed = recipes_as_typed.replace("recipes.txt", "other.txt")
+    save_as(desktop, main_window, other_as_typed, "alt+n")
+    desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
+    save_as(desktop, main_window, other_as_typed, "alt+y")
+    desktop.wait_for_window(r"^Quillax - \[other\.txt\]$")
+    save_as(desktop, main_window, recipes_as_typed.replace("recipes.txt", "café.txt"))
+    desktop.wait_for_window(r"^Quillax - \[café\.txt\]$")
+
     desktop.close(main_window)
     return program.wait(timeout=TIMEOUT)
 
@@ -55,6 +111,8 @@ def run_one(desktop, command, env, folder, recipes_as_typed, screenshot=None):
     recipes = os.path.join(folder, "recipes.txt")
     with open(recipes, "wb") as out:
         out.write(ORIGINAL)
+    with open(os.path.join(folder, "other.txt"), "wb") as out:
+        out.write(OTHER)
     started = time.monotonic()
     program = subprocess.Popen(command, env=env, cwd=folder)
     try:
@@ -66,11 +124,17 @@ def run_one(desktop, command, env, folder, recipes_as_typed, screenshot=None):
     seconds = time.monotonic() - started
     if exit_code != 0:
         raise AssertionError(f"{command[-1]} ended with exit code {exit_code}")
-    leftovers = sorted(set(os.listdir(folder)) - {"recipes.txt"})
+    saved_files = ["recipes.txt", "other.txt", "café.txt"]
+    leftovers = sorted(set(os.listdir(folder)) - set(saved_files))
     if leftovers:
         raise AssertionError(f"{command[-1]} left files behind: {leftovers}")
-    with open(recipes, "rb") as saved:
-        return saved.read(), seconds
+    saved = []
+    for name in saved_files:
+        with open(os.path.join(folder, name), "rb") as written:
+            saved.append(written.read())
+    if len(set(saved)) != 1:
+        raise AssertionError(f"{command[-1]} saved different bytes in {saved_files}: {saved!r}")
+    return saved[0], seconds
 
 
 def main():
@@ -112,7 +176,8 @@ def main():
         raise AssertionError(f"the programs saved different bytes:\n{windows_bytes!r}\n{linux_bytes!r}")
     if windows_bytes != EXPECTED:
         raise AssertionError(f"the saved file differs:\n{windows_bytes!r}\nexpected:\n{EXPECTED!r}")
-    print(f"Wine session: open, insert, edit, sort, save, Show Recipe and close as on Linux "
+    print(f"Wine session: open, insert, edit, Ctrl+Z, sort, save, Show Recipe, Save As with its replace "
+          f"question and a name in another language, and close as on Linux "
           f"in {windows_seconds:.1f} s")
 
 
