@@ -11,7 +11,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # importing the shared steps leaves no cache in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -20,24 +19,6 @@ from run_e2e import TIMEOUT, close_with_exit_code_zero, program_on_display, reco
 # _MOTIF_WM_HINTS: which functions and decorations the window asks the window manager for.
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x08, 0x10, 0x20
 MWM_DECOR_TITLE, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x08, 0x20, 0x40
-
-
-def windows_named(desktop, pattern):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=desktop.env,
-                          capture_output=True, text=True).stdout.split()
-
-
-def wait_for_new_window(desktop, pattern, seen):
-    """A window of that name other than those seen: the file dialog is a new window each time it is
-    shown, and the question comes up once it is gone."""
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = [window for window in windows_named(desktop, pattern) if window not in seen]
-        if found:
-            seen.append(found[-1])
-            return found[-1]
-        time.sleep(0.1)
-    raise AssertionError(f"no new window named {pattern!r} appeared")
 
 
 def expect_dialog_frame(desktop, window):
@@ -55,12 +36,12 @@ def save_as_onto(desktop, main_window, path, answer, seen):
     """Save As with the path typed, and the replace question answered by the keys given."""
     desktop.focus(main_window)
     desktop.keys("alt+f", "a")
-    dialog = wait_for_new_window(desktop, "^Save As$", seen)
+    dialog = desktop.wait_for_new_window("^Save As$", seen)
     desktop.focus(dialog)
     desktop.keys("ctrl+a")
     desktop.type(path)
     desktop.keys("Return")
-    question = wait_for_new_window(desktop, "^Save As$", seen)
+    question = desktop.wait_for_new_window("^Save As$", seen)
     expect_dialog_frame(desktop, question)
     desktop.focus(question)
     desktop.keys(answer)
@@ -83,9 +64,9 @@ def main():
         main_window = desktop.wait_for_window(r"^Quillax - \[café\.txt\]$")
 
         # No, the default, goes back to the dialog with the name in it; Esc then leaves all as it was.
-        seen = []
+        seen = set()
         save_as_onto(desktop, main_window, other, "Return", seen)
-        dialog = wait_for_new_window(desktop, "^Save As$", seen)
+        dialog = desktop.wait_for_new_window("^Save As$", seen)
         desktop.focus(dialog)
         desktop.keys("Escape")
         desktop.wait_until_gone("^Save As$")

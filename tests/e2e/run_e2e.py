@@ -54,6 +54,22 @@ class Desktop:
             time.sleep(0.1)
         raise AssertionError(f"no window named {name_pattern!r} appeared")
 
+    def windows_named(self, name_pattern):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
+                              capture_output=True, text=True).stdout.split()
+
+    def wait_for_new_window(self, name_pattern, seen):
+        """A window of that name not among those seen, which it joins: a question over a dialog of
+        the same name, or a dialog shown again as a new window."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            found = [window for window in self.windows_named(name_pattern) if window not in seen]
+            if found:
+                seen.update(found)
+                return found[-1]
+            time.sleep(0.1)
+        raise AssertionError(f"no new window named {name_pattern!r} appeared")
+
     def wait_until_gone(self, name_pattern):
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:

@@ -32,43 +32,25 @@ EXPECTED = (record("Bread", 0, "Butter", 1, "Toast", True) + record("Milk", 0, "
 USE_ITEM_HEADING = (150, 28)
 
 
-def windows_named(desktop, pattern):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=desktop.env,
-                          capture_output=True, text=True).stdout.split()
-
-
-def wait_for_new_window(desktop, pattern, seen):
-    """A window of that name that was not there before: the replace question over a file dialog of
-    the same name, or a file dialog shown again."""
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = [window for window in windows_named(desktop, pattern) if window not in seen]
-        if found:
-            seen.update(found)
-            return found[-1]
-        time.sleep(0.1)
-    raise AssertionError(f"no new window named {pattern!r} appeared")
-
-
 def save_as(desktop, main_window, path_as_typed, replace_answer=None):
     """Save As with the path typed. With an answer, the replace question must come and is answered
     with it (alt+y or alt+n); after No the dialog, back again, is cancelled."""
-    seen = set(windows_named(desktop, "^Save As$"))
+    seen = set(desktop.windows_named("^Save As$"))
     desktop.focus(main_window)
     desktop.keys("alt+f", "a")
-    dialog = wait_for_new_window(desktop, "^Save As$", seen)
+    dialog = desktop.wait_for_new_window("^Save As$", seen)
     desktop.focus(dialog)
     desktop.keys("ctrl+a")
     desktop.type(path_as_typed)
     desktop.keys("Return")
     if replace_answer is None:
         return
-    question = wait_for_new_window(desktop, "^Save As$", seen)
+    question = desktop.wait_for_new_window("^Save As$", seen)
     desktop.focus(question)
     desktop.keys(replace_answer)
     if replace_answer == "alt+n":
         deadline = time.monotonic() + TIMEOUT
-        while question in windows_named(desktop, "^Save As$") and time.monotonic() < deadline:
+        while question in desktop.windows_named("^Save As$") and time.monotonic() < deadline:
             time.sleep(0.1)
         desktop.focus(desktop.wait_for_window("^Save As$"))
         desktop.keys("Escape")
