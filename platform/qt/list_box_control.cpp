@@ -20,8 +20,9 @@ ListBoxControl::ListBoxControl(HWND handle, QWidget* parent) : NativeWindow(hand
     selects = style && !(style->style & LBS_NOSEL);
     list->setSelectionMode(selects ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
     if (selects) {
-        QObject::connect(list, &QListWidget::itemPressed, list,
-                         [this](QListWidgetItem* item) { input::ClickListItem(Handle(), list->row(item), 1); });
+        QObject::connect(list, &QListWidget::itemPressed, list, [this](QListWidgetItem* item) {
+            input::ClickListItem(Handle(), list->row(item), 1);
+        });
     }
     list->setFocusPolicy(Qt::ClickFocus);
     list->setUniformItemSizes(true);
