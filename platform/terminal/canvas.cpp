@@ -146,6 +146,17 @@ void Canvas::Frame(const CellRect& area, Look look, std::string_view title) {
     }
 }
 
+void Canvas::Rule(int line, int column, int columns, Look look) {
+    if (columns < 2) {
+        return;
+    }
+    attrset(Attributes(look));
+    mvaddch(line, column, ACS_LTEE);
+    mvhline(line, column + 1, ACS_HLINE, columns - 2);
+    mvaddch(line, column + columns - 1, ACS_RTEE);
+    attrset(A_NORMAL);
+}
+
 void Canvas::PlaceCaret(int line, int column) {
     caretLine = line;
     caretColumn = column;

@@ -41,6 +41,8 @@ public:
     void Fill(const CellRect& area, Look look);
     // A line box around the area (the area includes the box), with a title in its top edge.
     void Frame(const CellRect& area, Look look, std::string_view title);
+    // A line across a frame's area, joined to its sides, as between a menu's groups of items.
+    void Rule(int line, int column, int columns, Look look);
     // The character the terminal shows for a code page byte.
     wchar_t Shown(unsigned char byte) const;
     bool Utf8() const { return utf8; }

@@ -245,8 +245,7 @@ void MenuBar::DrawOpenMenu(Canvas& canvas, HitMap& hits, int line) {
         const view::MenuItem& entry = popup.items[at];
         const int itemLine = line + 1 + static_cast<int>(at);
         if (entry.separator) {
-            canvas.Text(itemLine, column + 1, std::string(static_cast<std::size_t>(width - 2), '-'),
-                        width - 2, Look::Menu);
+            canvas.Rule(itemLine, column, width, Look::Menu);
             continue;
         }
         const bool lit = static_cast<int>(at) == item;

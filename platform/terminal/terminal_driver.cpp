@@ -51,8 +51,12 @@ void TerminalDriver::WindowChanged(HWND window, Change what) {
 }
 
 // Alt with a letter opens that menu of the window's top-level window; F10 gives its bar the
-// keyboard. Other keys the program left alone do nothing here.
+// keyboard; a key down is an edit box's clipboard key. Other keys do nothing here.
 void TerminalDriver::DefaultKey(HWND window, UINT message, WPARAM key) {
+    if (message == WM_KEYDOWN) {
+        clipboard.Key(window, key);
+        return;
+    }
     const HWND topLevel = view::TopLevel(window);
     if (topLevel != mainWindow || !mainWindow) {
         return;

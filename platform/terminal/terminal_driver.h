@@ -12,6 +12,7 @@
 
 #include "platform/driver.h"
 #include "platform/terminal/control_drawing.h"
+#include "platform/terminal/edit_clipboard.h"
 #include "platform/terminal/hit_map.h"
 #include "platform/terminal/menu_bar.h"
 #include "platform/terminal/terminal.h"
@@ -63,6 +64,7 @@ private:
     HitMap hits;
     std::unordered_map<HWND, ListScroll> scrolls;
     LabelEdit labelEdit;
+    EditClipboard clipboard;
     bool ending = false;
 };
 

@@ -6,7 +6,8 @@ Recipe looked at, the table saved under a new name with Save As, changed again a
 Exit with No to the question. The bytes saved must equal those the desktop program saves for the
 same keys, when it is given, and the file opened must be untouched. Resized to 80 x 24 it must
 show the caption line, the headings and the rows whole; under the C locale on a terminal without
-colours a name that is not ASCII shows as "?" and is saved as it was. Then: SIGHUP with unsaved
+colours a name that is not ASCII shows as "?", and copied and pasted in Edit Row it is saved
+as it was. Then: SIGHUP with unsaved
 changes writes nothing, SIGTERM gives the terminal back as it was, and without a terminal the
 program says so in one line.
 
@@ -202,8 +203,8 @@ def check_small_terminal(program, folder):
 
 
 def check_plain_terminal(program, folder):
-    """Under the C locale on a terminal without colours a name that is not ASCII shows as "?", and a
-    save writes its own bytes back."""
+    """Under the C locale on a terminal without colours a name that is not ASCII shows as "?", it is
+    copied and pasted in Edit Row with its own bytes, and a save writes them."""
     recipes = os.path.join(folder, "recipes.txt")
     original = record("Crxme", 0, "Churn", 0, "Butter", False).replace(b"Crxme", b"Cr\xe8me")  # 1252 e grave
     with open(recipes, "wb") as out:
@@ -213,15 +214,19 @@ def check_plain_terminal(program, folder):
         tmux.wait_for(r"^1 +Cr\?me +Churn +Butter +False", "the name with its accent shown as ?")
         tmux.keys("Down", "C-e")
         tmux.wait_for(r"Use Item: Cr\?me", "Edit Row")
+        # The Use Item opens selected: Ctrl+C copies it and Ctrl+V puts it in place of the On Item.
+        tmux.keys("C-c", "Tab", "C-v")
+        tmux.wait_for(r"On Item: Cr\?me", "the pasted name")
         tmux.keys("Enter")
         tmux.wait_for(r"\(changed\)")
         tmux.keys("C-s")
         tmux.wait_for(r"Quillax - \[recipes\.txt\] *$")
     finally:
         tmux.close()
+    pasted = original.replace(b"Churn" + b" " * 39, b"Cr\xe8me" + b" " * 39)
     with open(recipes, "rb") as saved:
-        if saved.read() != original:
-            raise AssertionError("a save under the C locale changed the name's bytes")
+        if saved.read() != pasted:
+            raise AssertionError("a save under the C locale did not keep the name's bytes")
 
 
 def check_signals(program, folder):
