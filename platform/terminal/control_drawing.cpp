@@ -147,6 +147,8 @@ void DrawListBox(DrawContext& context, const view::WindowState& record, CellRect
     const int caret = view::ListBoxCaret(record.handle);
     ListScroll& scroll = context.scrolls[record.handle];
     KeepInView(scroll, caret, static_cast<int>(lines.size()), place.lines);
+    const int across = ColumnsOf(view::ListBoxHorizontalExtent(record.handle));
+    scroll.left = std::clamp(scroll.left, 0, std::max(0, across - place.columns));
     const bool showsCaret = !(record.style & LBS_NOSEL);
     for (int row = 0; row < place.lines; ++row) {
         const int index = scroll.top + row;

@@ -6,6 +6,7 @@
 #include "platform/terminal/terminal_driver.h"
 
 #include <curses.h>
+#include <strings.h>
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int MENU_LINE = 0;
 constexpr int CLIENT_LINE = 1;
 constexpr int LINES_BESIDE_CLIENT = 2;  // the menu bar and the caption line
+constexpr int SIDEWAYS_STEP = 4;        // columns a list box's lines move for Left or Right
 
 }  // namespace
 
@@ -51,8 +53,15 @@ void TerminalDriver::WindowChanged(HWND window, Change what) {
 }
 
 // Alt with a letter opens that menu of the window's top-level window; F10 gives its bar the
-// keyboard; a key down is an edit box's clipboard key. Other keys do nothing here.
+// keyboard; Left and Right scroll a list box's lines sideways; another key down may be an edit
+// box's clipboard key. Other keys do nothing here.
 void TerminalDriver::DefaultKey(HWND window, UINT message, WPARAM key) {
+    if (message == WM_KEYDOWN && (key == VK_LEFT || key == VK_RIGHT) &&
+        strcasecmp(view::ClassName(window).c_str(), "LISTBOX") == 0) {
+        // The lines scroll sideways as a list box's scroll bar would move them.
+        scrolls[window].left += key == VK_LEFT ? -SIDEWAYS_STEP : SIDEWAYS_STEP;
+        return;
+    }
     if (message == WM_KEYDOWN) {
         clipboard.Key(window, key);
         return;
