@@ -29,27 +29,27 @@ constexpr std::size_t BYTE_ORDER_MARK_BYTES = sizeof BYTE_ORDER_MARK - 1;
 class RecipeFileCheck : public RecordWalkListener {
 public:
     RecipeFileCheck(const std::string& path, Report& report)
-        : path_(path), report_(report), findings_(summary_, report.TakesFindings()), rows_(MAX_RECIPES) {
-        sources_.reserve(MAX_RECIPES);
+        : path(path), report(report), findings(summary, report.TakesFindings()), rows(MAX_RECIPES) {
+        sources.reserve(MAX_RECIPES);
     }
 
     CheckResult Run(int fd) {
         const WalkOutcome walk =
-            WalkRecords(fd, std::span<RecipeRow, MAX_RECIPES>(rows_), WhenTableFull::ReadOn, *this);
+            WalkRecords(fd, std::span<RecipeRow, MAX_RECIPES>(rows), WhenTableFull::ReadOn, *this);
         if (walk.readError != 0) {
             return Fail(std::string("read failed: ") + std::strerror(walk.readError));
         }
         FinishFile(walk);
-        if (!failure_.empty()) {
-            return Fail(failure_);
+        if (!failure.empty()) {
+            return Fail(failure);
         }
-        report_.EndFile(summary_);
-        return {"", summary_.FindingCount()};
+        report.EndFile(summary);
+        return {"", summary.FindingCount()};
     }
 
     void RecordRead(const LinePiece& piece, std::int32_t row) override {
         TakeRecord(piece, true);
-        tableFull_ = row == MAX_RECIPES;
+        tableFull = row == MAX_RECIPES;
         ReleaseWhenTableFull();
     }
 
@@ -73,46 +73,45 @@ public:
     // A 0x1A with nothing after it, as some editors end a file, loses nothing.
     void EndMarkMet(std::int64_t line, std::int64_t linesAfter) override {
         std::size_t column = 1;
-        if (tally_.pieces > 0) {
-            column = tally_.chars + 1;
+        if (tally.pieces > 0) {
+            column = tally.chars + 1;
             FinishLine(LineEnd::EndMark);
         }
         if (linesAfter == 0) {
             return;
         }
-        std::string& message = findings_.Begin(line, FindingKind::AfterEndMark);
+        std::string& message = findings.Begin(line, FindingKind::AfterEndMark);
         message += "0x1A byte in column ";
         AppendNumber(message, static_cast<std::int64_t>(column));
         message += " ends the file: nothing after it is read (";
         AppendCount(message, linesAfter, "line");
         message += ")";
-        findings_.Emit();
+        findings.Emit();
     }
 
 private:
     // A record, which the table had room for when loaded.
     void TakeRecord(const LinePiece& piece, bool loaded) {
-        ++recordsSeen_;
+        ++recordsSeen;
         // The usual line needs no tally: nothing of it is lost unless the table is full.
         const bool wholeLine =
-            tally_.pieces == 0 && !firstPiece_ && piece.endsLine && piece.length == RECORD_LINE_CHARS + 1;
+            tally.pieces == 0 && !firstPiece && piece.endsLine && piece.length == RECORD_LINE_CHARS + 1;
         if (!wholeLine) {
             StartPiece(piece, true, false);
         }
-        const std::size_t column = wholeLine ? 1 : tally_.chars + 1;
+        const std::size_t column = wholeLine ? 1 : tally.chars + 1;
         if (loaded) {
-            const RecordSource& source =
-                sources_.emplace_back(SourceOfRecord(piece.text, piece.line, column));
-            ReportMarks(piece.text, source, findings_);
+            const RecordSource& source = sources.emplace_back(SourceOfRecord(piece.text, piece.line, column));
+            ReportMarks(piece.text, source, findings);
         } else {
-            if (overLimit_.firstRecord == 0) {
-                overLimit_.firstRecord = recordsSeen_;
-                overLimit_.firstLine = piece.line;
+            if (overLimit.firstRecord == 0) {
+                overLimit.firstRecord = recordsSeen;
+                overLimit.firstLine = piece.line;
             }
-            overLimit_.lastLine = piece.line;
+            overLimit.lastLine = piece.line;
         }
         if (!wholeLine) {
-            AddPiece(tally_, piece, true);
+            AddPiece(tally, piece, true);
             if (piece.endsLine) {
                 FinishLine(LineEnd::LineEnd);
             }
@@ -122,18 +121,18 @@ private:
     // A piece that is no record; cutOff: the end of the file cut it off.
     void TakeOther(const LinePiece& piece, bool utf8Text, bool cutOff = false) {
         StartPiece(piece, false, cutOff);
-        AddPiece(tally_, piece, false);
-        tally_.utf8Text = tally_.utf8Text || utf8Text;
+        AddPiece(tally, piece, false);
+        tally.utf8Text = tally.utf8Text || utf8Text;
         if (piece.endsLine) {
             FinishLine(LineEnd::LineEnd);
         }
     }
 
     void StartPiece(const LinePiece& piece, bool isRecord, bool cutOff) {
-        if (tally_.pieces == 0) {
-            StartLine(tally_, piece.line);
+        if (tally.pieces == 0) {
+            StartLine(tally, piece.line);
         }
-        if (firstPiece_) {
+        if (firstPiece) {
             CheckByteOrderMark(piece, isRecord, cutOff);
         }
     }
@@ -141,103 +140,103 @@ private:
     // isRecord: the piece is read as a record. cutOff: the end of the file cut the piece off, so it
     // is no record with the mark or without it.
     void CheckByteOrderMark(const LinePiece& piece, bool isRecord, bool cutOff) {
-        firstPiece_ = false;
+        firstPiece = false;
         if (piece.length < BYTE_ORDER_MARK_BYTES ||
             std::memcmp(piece.text, BYTE_ORDER_MARK, BYTE_ORDER_MARK_BYTES) != 0) {
             return;
         }
-        std::string& message = findings_.Begin(piece.line, FindingKind::ByteOrderMark);
+        std::string& message = findings.Begin(piece.line, FindingKind::ByteOrderMark);
         message += "byte-order mark at the start of the file";
         if (isRecord) {
             message += " is read as part of the first record";
         } else if (!cutOff && piece.measuredLength == RECORD_LINE_CHARS + 1 + BYTE_ORDER_MARK_BYTES) {
             message += " makes the first line 3 bytes too long, so its record is skipped";
-            tally_.byteOrderMarkExplains = true;
+            tally.byteOrderMarkExplains = true;
         } else {
             message += " is read as ordinary characters";
         }
-        findings_.Emit();
+        findings.Emit();
     }
 
     void FinishLine(LineEnd end) {
-        ReportLine(tally_, end, findings_);
-        tally_.pieces = 0;
+        ReportLine(tally, end, findings);
+        tally.pieces = 0;
         ReleaseWhenTableFull();
     }
 
     // Once every row is taken, no later record changes a link: the rows are linked, the report
     // begins the file, and the findings go to it from the end of the line on.
     void ReleaseWhenTableFull() {
-        if (tableFull_ && tally_.pieces == 0 && !released_) {
+        if (tableFull && tally.pieces == 0 && !released) {
             LinkAndRelease();
         }
     }
 
     void LinkAndRelease() {
-        released_ = true;
-        const std::span<RecipeRow> rows(rows_.data(), sources_.size());
-        ReindexRows(rows);
-        for (std::size_t position = 0; position < rows.size(); ++position) {
-            ReportLinks(sources_[position], rows[position], findings_);
-            summary_.records.push_back({static_cast<std::int32_t>(position) + 1, sources_[position].line});
+        released = true;
+        const std::span<RecipeRow> tableRows(rows.data(), sources.size());
+        ReindexRows(tableRows);
+        for (std::size_t position = 0; position < tableRows.size(); ++position) {
+            ReportLinks(sources[position], tableRows[position], findings);
+            summary.records.push_back({static_cast<std::int32_t>(position) + 1, sources[position].line});
         }
-        if (!findings_.SpoolFailure().empty()) {
-            failure_ = findings_.SpoolFailure();
+        if (!findings.SpoolFailure().empty()) {
+            failure = findings.SpoolFailure();
             return;
         }
-        report_.BeginFile(path_, summary_.records);
-        failure_ = findings_.Release(report_);
+        report.BeginFile(path, summary.records);
+        failure = findings.Release(report);
     }
 
     void FinishFile(const WalkOutcome& walk) {
-        if (tally_.pieces > 0) {
+        if (tally.pieces > 0) {
             FinishLine(LineEnd::EndOfFile);
         }
-        if (!released_) {
+        if (!released) {
             LinkAndRelease();
         }
-        const std::span<RecipeRow> rows(rows_.data(), static_cast<std::size_t>(walk.rows));
+        const std::span<RecipeRow> tableRows(rows.data(), static_cast<std::size_t>(walk.rows));
         ReportOverLimit();
-        ReportDuplicateProducts(rows, sources_, findings_);
-        ReportCycles(rows, sources_, findings_);
-        findings_.ReleaseWholeFile();
-        rows_.resize(rows.size());
-        summary_.rows = std::move(rows_);
-        summary_.linesSkipped = walk.lostLines;
+        ReportDuplicateProducts(tableRows, sources, findings);
+        ReportCycles(tableRows, sources, findings);
+        findings.ReleaseWholeFile();
+        rows.resize(tableRows.size());
+        summary.rows = std::move(rows);
+        summary.linesSkipped = walk.lostLines;
     }
 
     // Tells the report that the file could not be read to its end, after what it was told of it.
     CheckResult Fail(const std::string& reason) {
-        report_.FileFailed(path_, reason);
-        return {reason, summary_.FindingCount()};
+        report.FileFailed(path, reason);
+        return {reason, summary.FindingCount()};
     }
 
     // One finding for all the records the table has no room for: each of them is skipped, and the
     // lines between them, if any, have findings of their own.
     void ReportOverLimit() {
-        if (overLimit_.firstRecord == 0) {
+        if (overLimit.firstRecord == 0) {
             return;
         }
-        std::string& message = findings_.Begin(overLimit_.firstLine, FindingKind::OverLimit);
-        if (overLimit_.firstRecord == recordsSeen_) {
+        std::string& message = findings.Begin(overLimit.firstLine, FindingKind::OverLimit);
+        if (overLimit.firstRecord == recordsSeen) {
             message += "record ";
-            AppendNumber(message, overLimit_.firstRecord);
+            AppendNumber(message, overLimit.firstRecord);
             message += " is beyond the 1024 the editor holds and is skipped";
         } else {
             message += "records ";
-            AppendNumber(message, overLimit_.firstRecord);
+            AppendNumber(message, overLimit.firstRecord);
             message += " to ";
-            AppendNumber(message, recordsSeen_);
-            if (overLimit_.firstLine != overLimit_.lastLine) {
+            AppendNumber(message, recordsSeen);
+            if (overLimit.firstLine != overLimit.lastLine) {
                 message += ", on lines ";
-                AppendNumber(message, overLimit_.firstLine);
+                AppendNumber(message, overLimit.firstLine);
                 message += " to ";
-                AppendNumber(message, overLimit_.lastLine);
+                AppendNumber(message, overLimit.lastLine);
                 message += ",";
             }
             message += " are beyond the 1024 the editor holds and are skipped";
         }
-        findings_.Emit();
+        findings.Emit();
     }
 
     struct OverLimit {
@@ -246,19 +245,19 @@ private:
         std::int64_t lastLine = 0;
     };
 
-    const std::string& path_;
-    Report& report_;
-    FileSummary summary_;
-    FindingStream findings_;
-    std::vector<RecipeRow> rows_;        // the checker's own, never the editor's table
-    std::vector<RecordSource> sources_;  // where each loaded row came from, in row order
-    LineTally tally_;
-    std::int64_t recordsSeen_ = 0;  // records of the file, loaded or not
-    OverLimit overLimit_;
-    bool firstPiece_ = true;
-    bool tableFull_ = false;
-    bool released_ = false;  // the rows are linked and the findings go to the report
-    std::string failure_;    // what went wrong with the findings, or empty
+    const std::string& path;
+    Report& report;
+    FileSummary summary;
+    FindingStream findings;
+    std::vector<RecipeRow> rows;        // the checker's own, never the editor's table
+    std::vector<RecordSource> sources;  // where each loaded row came from, in row order
+    LineTally tally;
+    std::int64_t recordsSeen = 0;  // records of the file, loaded or not
+    OverLimit overLimit;
+    bool firstPiece = true;
+    bool tableFull = false;
+    bool released = false;  // the rows are linked and the findings go to the report
+    std::string failure;    // what went wrong with the findings, or empty
 };
 
 }  // namespace

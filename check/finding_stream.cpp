@@ -56,121 +56,121 @@ void TakeSpooled(std::string_view& text, Finding& finding, const std::function<v
 }  // namespace
 
 FindingStream::~FindingStream() {
-    if (scratch_ != nullptr) {
-        std::fclose(scratch_);
+    if (scratch != nullptr) {
+        std::fclose(scratch);
     }
 }
 
 std::string& FindingStream::Begin(std::int64_t line, FindingKind kind) {
-    finding_.line = line;
-    finding_.kind = kind;
-    finding_.message.clear();
-    return finding_.message;
+    finding.line = line;
+    finding.kind = kind;
+    finding.message.clear();
+    return finding.message;
 }
 
 void FindingStream::Emit() {
-    ++summary_.findingsByKind[static_cast<std::size_t>(finding_.kind)];
-    if (!keep_) {
+    ++summary.findingsByKind[static_cast<std::size_t>(finding.kind)];
+    if (!keep) {
         return;
     }
-    if (IsOfWholeFile(finding_.kind)) {
-        wholeFile_.push_back(finding_);
-    } else if (released_ != nullptr) {
-        released_->Add(finding_);
-    } else if (IsLink(finding_.kind)) {
-        links_.push_back(finding_);
+    if (IsOfWholeFile(finding.kind)) {
+        wholeFile.push_back(finding);
+    } else if (released != nullptr) {
+        released->Add(finding);
+    } else if (IsLink(finding.kind)) {
+        links.push_back(finding);
     } else {
         Spool();
     }
 }
 
 void FindingStream::Spool() {
-    if (!spillError_.empty()) {
+    if (!spillError.empty()) {
         return;
     }
-    const SpooledHead head{finding_.line, finding_.kind, static_cast<std::uint32_t>(finding_.message.size())};
-    spooled_.append(reinterpret_cast<const char*>(&head), sizeof head);
-    spooled_ += finding_.message;
-    if (spooled_.size() > SPOOL_MEMORY_BYTES) {
-        spillError_ = Spill();
+    const SpooledHead head{finding.line, finding.kind, static_cast<std::uint32_t>(finding.message.size())};
+    spooled.append(reinterpret_cast<const char*>(&head), sizeof head);
+    spooled += finding.message;
+    if (spooled.size() > SPOOL_MEMORY_BYTES) {
+        spillError = Spill();
     }
 }
 
 std::string FindingStream::Spill() {
-    if (scratch_ == nullptr) {
-        scratch_ = OpenScratchFile();
-        if (scratch_ == nullptr) {
+    if (scratch == nullptr) {
+        scratch = OpenScratchFile();
+        if (scratch == nullptr) {
             return std::string("cannot make a scratch file for the findings: ") + std::strerror(errno);
         }
     }
-    if (std::fwrite(spooled_.data(), 1, spooled_.size(), scratch_) != spooled_.size()) {
+    if (std::fwrite(spooled.data(), 1, spooled.size(), scratch) != spooled.size()) {
         return std::string("cannot keep the findings in a scratch file: ") + std::strerror(errno);
     }
-    spooled_.clear();
+    spooled.clear();
     return "";
 }
 
 std::string FindingStream::ReadBackSpilled(const std::function<void(const Finding&)>& take) {
-    if (std::fflush(scratch_) != 0 || std::fseek(scratch_, 0, SEEK_SET) != 0) {
+    if (std::fflush(scratch) != 0 || std::fseek(scratch, 0, SEEK_SET) != 0) {
         return std::string("cannot read the findings back from the scratch file: ") + std::strerror(errno);
     }
     std::string block;
-    Finding spooled;
+    Finding taken;
     for (;;) {
         const std::size_t kept = block.size();
         block.resize(kept + READ_BACK_BYTES);
-        const std::size_t got = std::fread(block.data() + kept, 1, READ_BACK_BYTES, scratch_);
+        const std::size_t got = std::fread(block.data() + kept, 1, READ_BACK_BYTES, scratch);
         block.resize(kept + got);
         if (got == 0) {
             break;
         }
         std::string_view text = block;
-        TakeSpooled(text, spooled, take);
+        TakeSpooled(text, taken, take);
         block.erase(0, block.size() - text.size());
     }
-    if (std::ferror(scratch_) || !block.empty()) {
+    if (std::ferror(scratch) || !block.empty()) {
         return std::string("cannot read the findings back from the scratch file: ") +
-               (std::ferror(scratch_) ? std::strerror(errno) : "it is cut short");
+               (std::ferror(scratch) ? std::strerror(errno) : "it is cut short");
     }
     return "";
 }
 
 std::string FindingStream::Release(Report& report) {
-    if (!keep_) {
+    if (!keep) {
         return "";
     }
-    std::stable_sort(links_.begin(), links_.end(), ByLine);
-    auto link = links_.begin();
-    const auto take = [&](const Finding& spooled) {
-        for (; link != links_.end() && link->line < spooled.line; ++link) {
+    std::stable_sort(links.begin(), links.end(), ByLine);
+    auto link = links.begin();
+    const auto take = [&](const Finding& taken) {
+        for (; link != links.end() && link->line < taken.line; ++link) {
             report.Add(*link);
         }
-        report.Add(spooled);
+        report.Add(taken);
     };
     std::string failure;
-    if (scratch_ != nullptr) {
+    if (scratch != nullptr) {
         failure = ReadBackSpilled(take);
-        std::fclose(scratch_);
-        scratch_ = nullptr;
+        std::fclose(scratch);
+        scratch = nullptr;
     }
-    Finding spooled;
-    std::string_view text = spooled_;
-    TakeSpooled(text, spooled, take);
-    for (; link != links_.end(); ++link) {
+    Finding taken;
+    std::string_view text = spooled;
+    TakeSpooled(text, taken, take);
+    for (; link != links.end(); ++link) {
         report.Add(*link);
     }
-    spooled_ = std::string();
-    links_ = std::vector<Finding>();
-    released_ = &report;
+    spooled = std::string();
+    links = std::vector<Finding>();
+    released = &report;
     return failure;
 }
 
 void FindingStream::ReleaseWholeFile() {
-    if (released_ == nullptr) {
+    if (released == nullptr) {
         return;
     }
-    std::stable_sort(wholeFile_.begin(), wholeFile_.end(), ByLine);
-    for (const Finding& finding : wholeFile_) {
-        released_->Add(finding);
+    std::stable_sort(wholeFile.begin(), wholeFile.end(), ByLine);
+    for (const Finding& found : wholeFile) {
+        released->Add(found);
     }
 }

@@ -20,7 +20,7 @@
 class FindingStream {
 public:
     // keep: false when the report takes no findings, which are then only counted.
-    FindingStream(FileSummary& summary, bool keep) : summary_(summary), keep_(keep) {}
+    FindingStream(FileSummary& summary, bool keep) : summary(summary), keep(keep) {}
     ~FindingStream();
     FindingStream(const FindingStream&) = delete;
     FindingStream& operator=(const FindingStream&) = delete;
@@ -28,11 +28,11 @@ public:
     // Starts a finding and returns its message, empty, to be filled before Emit.
     std::string& Begin(std::int64_t line, FindingKind kind);
     // The message of the finding begun last, to be added to before Emit.
-    std::string& Message() { return finding_.message; }
+    std::string& Message() { return finding.message; }
     void Emit();
 
     // What went wrong while the findings were spooled, or empty; then Release would give none.
-    const std::string& SpoolFailure() const { return spillError_; }
+    const std::string& SpoolFailure() const { return spillError; }
     // Hands the findings so far to the report, in order, and every later one as it comes. Empty,
     // or what went wrong in reading them back.
     std::string Release(Report& report);
@@ -44,13 +44,13 @@ private:
     std::string Spill();
     std::string ReadBackSpilled(const std::function<void(const Finding&)>& take);
 
-    FileSummary& summary_;
-    bool keep_;
-    Report* released_ = nullptr;    // the report that takes each finding from now on
-    Finding finding_{};             // reused, so that its message keeps its storage
-    std::string spooled_;           // findings made while reading, in line order, not yet spilled
-    std::FILE* scratch_ = nullptr;  // the findings spilled from spooled_, before those still in it
-    std::string spillError_;
-    std::vector<Finding> links_;      // known once the table is full or the file read
-    std::vector<Finding> wholeFile_;  // records beyond the table, duplicate products and cycles
+    FileSummary& summary;
+    bool keep;
+    Report* released = nullptr;    // the report that takes each finding from now on
+    Finding finding{};             // reused, so that its message keeps its storage
+    std::string spooled;           // findings made while reading, in line order, not yet spilled
+    std::FILE* scratch = nullptr;  // the findings spilled from spooled, before those still in it
+    std::string spillError;
+    std::vector<Finding> links;      // known once the table is full or the file read
+    std::vector<Finding> wholeFile;  // records beyond the table, duplicate products and cycles
 };

@@ -56,11 +56,11 @@ void AppendJsonFileName(std::string& json, std::string_view name) {
 }
 
 void JsonReport::BeginObject(const std::string& path) {
-    std::string head = firstFile_ ? "[\n" : ",\n";
-    firstFile_ = false;
+    std::string head = firstFile ? "[\n" : ",\n";
+    firstFile = false;
     head += "  {\n    \"file\": ";
     AppendJsonFileName(head, path);
-    out_.Write(head);
+    out.Write(head);
 }
 
 void JsonReport::BeginFile(const std::string& path, const std::vector<RecordPlace>& records) {
@@ -77,36 +77,36 @@ void JsonReport::BeginFile(const std::string& path, const std::vector<RecordPlac
         separator = ",\n      ";
     }
     head += records.empty() ? "],\n    \"findings\": [" : "\n    ],\n    \"findings\": [";
-    out_.Write(head);
-    firstFinding_ = true;
-    inFile_ = true;
+    out.Write(head);
+    firstFinding = true;
+    inFile = true;
 }
 
 void JsonReport::Add(const Finding& finding) {
-    item_.assign(firstFinding_ ? "\n      " : ",\n      ");
-    firstFinding_ = false;
-    item_ += "{\"line\": ";
-    AppendNumber(item_, finding.line);
-    item_ += ", \"kind\": \"";
-    item_ += KindName(finding.kind);
-    item_ += "\", \"message\": ";
-    AppendJsonString(item_, finding.message);
-    item_ += '}';
-    out_.Write(item_);
+    item.assign(firstFinding ? "\n      " : ",\n      ");
+    firstFinding = false;
+    item += "{\"line\": ";
+    AppendNumber(item, finding.line);
+    item += ", \"kind\": \"";
+    item += KindName(finding.kind);
+    item += "\", \"message\": ";
+    AppendJsonString(item, finding.message);
+    item += '}';
+    out.Write(item);
 }
 
 void JsonReport::EndFindings() {
-    out_.Write(firstFinding_ ? "]" : "\n    ]");
-    inFile_ = false;
+    out.Write(firstFinding ? "]" : "\n    ]");
+    inFile = false;
 }
 
 void JsonReport::EndFile(const FileSummary&) {
     EndFindings();
-    out_.Write("\n  }");
+    out.Write("\n  }");
 }
 
 void JsonReport::FileFailed(const std::string& path, const std::string& reason) {
-    if (inFile_) {
+    if (inFile) {
         EndFindings();
     } else {
         BeginObject(path);
@@ -114,10 +114,10 @@ void JsonReport::FileFailed(const std::string& path, const std::string& reason) 
     std::string tail = ",\n    \"error\": ";
     AppendJsonString(tail, reason);
     tail += "\n  }";
-    out_.Write(tail);
+    out.Write(tail);
 }
 
 bool JsonReport::Finish() {
-    out_.Write(firstFile_ ? "[]\n" : "\n]\n");
-    return out_.Flush();
+    out.Write(firstFile ? "[]\n" : "\n]\n");
+    return out.Flush();
 }

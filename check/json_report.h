@@ -15,7 +15,7 @@
 
 class JsonReport : public Report {
 public:
-    explicit JsonReport(StandardOutput& out) : out_(out) {}
+    explicit JsonReport(StandardOutput& out) : out(out) {}
 
     void BeginFile(const std::string& path, const std::vector<RecordPlace>& records) override;
     void Add(const Finding& finding) override;
@@ -29,11 +29,11 @@ private:
     // Ends the findings of the file begun.
     void EndFindings();
 
-    StandardOutput& out_;
-    std::string item_;  // reused for every finding written
-    bool firstFinding_ = true;
-    bool firstFile_ = true;
-    bool inFile_ = false;  // a file's object is begun and not yet ended
+    StandardOutput& out;
+    std::string item;  // reused for every finding written
+    bool firstFinding = true;
+    bool firstFile = true;
+    bool inFile = false;  // a file's object is begun and not yet ended
 };
 
 // Appends text as a JSON string. Control characters (C0 and C1) and DEL are written as \u00HH

@@ -35,38 +35,38 @@ bool HoldStandardDescriptors(ClosedAtStart& closed) {
     return true;
 }
 
-StandardOutput::StandardOutput(bool closed) : error_(closed ? EBADF : 0) {
-    buffer_.reserve(BUFFER_BYTES);
+StandardOutput::StandardOutput(bool closed) : error(closed ? EBADF : 0) {
+    buffer.reserve(BUFFER_BYTES);
 }
 
 void StandardOutput::Write(std::string_view text) {
-    if (error_ != 0) {
+    if (error != 0) {
         return;
     }
-    if (buffer_.size() + text.size() > BUFFER_BYTES) {
+    if (buffer.size() + text.size() > BUFFER_BYTES) {
         Flush();
         if (text.size() > BUFFER_BYTES) {
             WriteOut(text);
             return;
         }
     }
-    buffer_ += text;
+    buffer += text;
 }
 
 bool StandardOutput::Flush() {
-    WriteOut(buffer_);
-    buffer_.clear();
-    return error_ == 0;
+    WriteOut(buffer);
+    buffer.clear();
+    return error == 0;
 }
 
 void StandardOutput::WriteOut(std::string_view text) {
-    while (!text.empty() && error_ == 0) {
+    while (!text.empty() && error == 0) {
         const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
-            error_ = written < 0 ? errno : EIO;
+            error = written < 0 ? errno : EIO;
             return;
         }
         text.remove_prefix(static_cast<std::size_t>(written));

@@ -29,11 +29,11 @@ public:
     // Writes what is buffered; false when this or any earlier write failed.
     bool Flush();
     // The errno of the first failed write, or 0.
-    int Error() const { return error_; }
+    int Error() const { return error; }
 
 private:
     void WriteOut(std::string_view text);
 
-    std::string buffer_;
-    int error_ = 0;
+    std::string buffer;
+    int error = 0;
 };

@@ -40,43 +40,43 @@ void AppendRowList(std::string& message, const Positions& positions, std::span<c
 class CycleFinder {
 public:
     explicit CycleFinder(std::span<const RecipeRow> rows)
-        : rows_(rows), order_(rows.size(), UNVISITED), lowest_(rows.size()), onStack_(rows.size(), false) {}
+        : rows(rows), order(rows.size(), UNVISITED), lowest(rows.size()), onStack(rows.size(), false) {}
 
     std::vector<Positions> Cycles() {
-        for (std::int32_t position = 0; position < static_cast<std::int32_t>(order_.size()); ++position) {
-            if (order_[position] == UNVISITED) {
+        for (std::int32_t position = 0; position < static_cast<std::int32_t>(order.size()); ++position) {
+            if (order[position] == UNVISITED) {
                 Visit(position);
             }
         }
-        std::sort(cycles_.begin(), cycles_.end());
-        return cycles_;
+        std::sort(cycles.begin(), cycles.end());
+        return cycles;
     }
 
 private:
     static constexpr std::int32_t UNVISITED = -1;
 
     std::array<std::int32_t, 2> Links(std::int32_t position) const {
-        const RecipeRow& row = rows_[position];
+        const RecipeRow& row = rows[position];
         return {row.useIndex, row.onIndex};
     }
 
     void Visit(std::int32_t position) {
-        order_[position] = lowest_[position] = next_++;
-        stack_.push_back(position);
-        onStack_[position] = true;
+        order[position] = lowest[position] = next++;
+        stack.push_back(position);
+        onStack[position] = true;
         for (std::int32_t link : Links(position)) {
             if (link == 0) {
                 continue;
             }
             const std::int32_t producer = link - 1;
-            if (order_[producer] == UNVISITED) {
+            if (order[producer] == UNVISITED) {
                 Visit(producer);
-                lowest_[position] = std::min(lowest_[position], lowest_[producer]);
-            } else if (onStack_[producer]) {
-                lowest_[position] = std::min(lowest_[position], order_[producer]);
+                lowest[position] = std::min(lowest[position], lowest[producer]);
+            } else if (onStack[producer]) {
+                lowest[position] = std::min(lowest[position], order[producer]);
             }
         }
-        if (lowest_[position] == order_[position]) {
+        if (lowest[position] == order[position]) {
             TakeComponent(position);
         }
     }
@@ -85,26 +85,26 @@ private:
         Positions component;
         std::int32_t position;
         do {
-            position = stack_.back();
-            stack_.pop_back();
-            onStack_[position] = false;
+            position = stack.back();
+            stack.pop_back();
+            onStack[position] = false;
             component.push_back(position);
         } while (position != root);
         const auto links = Links(root);
         const bool makesOwnInput = links[0] == root + 1 || links[1] == root + 1;
         if (component.size() > 1 || makesOwnInput) {
             std::sort(component.begin(), component.end());
-            cycles_.push_back(std::move(component));
+            cycles.push_back(std::move(component));
         }
     }
 
-    std::span<const RecipeRow> rows_;
-    std::vector<std::int32_t> order_;
-    std::vector<std::int32_t> lowest_;
-    std::vector<bool> onStack_;
-    Positions stack_;
-    std::int32_t next_ = 0;
-    std::vector<Positions> cycles_;
+    std::span<const RecipeRow> rows;
+    std::vector<std::int32_t> order;
+    std::vector<std::int32_t> lowest;
+    std::vector<bool> onStack;
+    Positions stack;
+    std::int32_t next = 0;
+    std::vector<Positions> cycles;
 };
 
 }  // namespace

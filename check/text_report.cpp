@@ -32,24 +32,24 @@ std::string SummaryText(const FileSummary& summary) {
 }
 
 void TextReport::BeginFile(const std::string& path, const std::vector<RecordPlace>&) {
-    name_.clear();
-    AppendFileName(name_, path);
+    name.clear();
+    AppendFileName(name, path);
 }
 
 void TextReport::Add(const Finding& finding) {
-    line_.assign(name_);
-    line_ += ':';
-    AppendNumber(line_, finding.line);
-    line_ += ": ";
-    line_ += finding.message;
-    line_ += '\n';
-    out_.Write(line_);
+    line.assign(name);
+    line += ':';
+    AppendNumber(line, finding.line);
+    line += ": ";
+    line += finding.message;
+    line += '\n';
+    out.Write(line);
 }
 
 void TextReport::EndFile(const FileSummary& summary) {
-    out_.Write(name_ + ": " + SummaryText(summary) + "\n");
+    out.Write(name + ": " + SummaryText(summary) + "\n");
 }
 
 bool TextReport::Finish() {
-    return out_.Flush();
+    return out.Flush();
 }

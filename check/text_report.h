@@ -13,7 +13,7 @@
 
 class TextReport : public Report {
 public:
-    explicit TextReport(StandardOutput& out) : out_(out) {}
+    explicit TextReport(StandardOutput& out) : out(out) {}
 
     void BeginFile(const std::string& path, const std::vector<RecordPlace>& records) override;
     void Add(const Finding& finding) override;
@@ -22,9 +22,9 @@ public:
     bool Finish() override;
 
 private:
-    StandardOutput& out_;
-    std::string name_;  // the file's name as the lines show it
-    std::string line_;  // reused for every line written
+    StandardOutput& out;
+    std::string name;  // the file's name as the lines show it
+    std::string line;  // reused for every line written
 };
 
 // The summary line of a file, without the file name: "12 records read, 1 line skipped, ...".
