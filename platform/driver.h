@@ -91,6 +91,11 @@ public:
     // dialog is asked for again, starting from that name.
     virtual std::optional<std::string> FileDialog(const FileDialogRequest&) { return std::nullopt; }
 
+    // The desktop's clipboard as text in the program's code page; the driver converts it as all
+    // other text. nullopt when the clipboard holds no text.
+    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+    virtual void SetClipboardText(const std::string& /*text*/) {}
+
     // Blocks until input has been fed to the core (or the driver has nothing more to give).
     // Returns false when no input will ever come again; from then on GetMessageA answers WM_QUIT
     // whenever the queue is empty, so the program's loops end.
@@ -130,6 +135,9 @@ void Resize(HWND window, int clientWidth, int clientHeight);
 // outcome, and when the session ends the program's loop ends as the process would. mayAsk is
 // false when the desktop allows no question.
 void EndSession(HWND window, bool mayAsk);
+// The clipboard's content changed, by this program or another: WM_CLIPBOARDUPDATE for every
+// window that listens.
+void ClipboardChanged();
 // The user or the desktop moved a top-level window: its client area's top left on the screen.
 void Moved(HWND window, int clientX, int clientY);
 

@@ -27,7 +27,16 @@ std::size_t MeasuredLength(const char* text, std::size_t length) {
 
 LineSplitter::LineSplitter(int fd) : fd(fd), block(BLOCK_BYTES) {}
 
+LineSplitter::LineSplitter(std::string_view text) : inMemory(true), memory(text), block(BLOCK_BYTES) {}
+
 ssize_t LineSplitter::ReadBlock() {
+    if (inMemory) {
+        const std::size_t taken = std::min(memory.size(), block.size());
+        std::copy_n(memory.begin(), taken, block.begin());
+        memory.remove_prefix(taken);
+        blockBytes = taken;
+        return static_cast<ssize_t>(taken);
+    }
     ssize_t got;
     do {
         got = fileCalls.read(fd, block.data(), block.size());

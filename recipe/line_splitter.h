@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "recipe/recipe_limits.h"
@@ -33,6 +34,8 @@ enum class SplitStatus { Piece, End, ReadError };
 class LineSplitter {
 public:
     explicit LineSplitter(int fd);
+    // Splits text held in memory, such as the clipboard's, as it would split a file of its bytes.
+    explicit LineSplitter(std::string_view text);
     LineSplitter(const LineSplitter&) = delete;
     LineSplitter& operator=(const LineSplitter&) = delete;
 
@@ -68,7 +71,9 @@ private:
     // it lies instead of being assembled; false, taking nothing, for any other.
     bool TakeWholeLine(LinePiece& piece);
 
-    int fd;
+    int fd = -1;
+    bool inMemory = false;
+    std::string_view memory;  // in memory: what is left of the text to read
     std::vector<char> block;  // raw bytes as read; those from next to end are not taken yet
     std::size_t next = 0;
     std::size_t end = 0;

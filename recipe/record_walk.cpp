@@ -79,10 +79,11 @@ bool SavedWhole(const LinePiece& record) {
 
 }  // namespace
 
-WalkOutcome WalkRecords(int fd, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
-                        RecordWalkListener& listener) {
+namespace {
+
+WalkOutcome Walk(LineSplitter& splitter, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
+                 RecordWalkListener& listener) {
     WalkOutcome outcome;
-    LineSplitter splitter(fd);
     LostLines lostLines;
     Utf8LineWatch utf8Lines;
     LinePiece piece;
@@ -129,4 +130,18 @@ WalkOutcome WalkRecords(int fd, std::span<RecipeRow, MAX_RECIPES> rows, WhenTabl
     }
     outcome.lostLines = lostLines.Count();
     return outcome;
+}
+
+}  // namespace
+
+WalkOutcome WalkRecords(int fd, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
+                        RecordWalkListener& listener) {
+    LineSplitter splitter(fd);
+    return Walk(splitter, rows, whenFull, listener);
+}
+
+WalkOutcome WalkRecords(std::string_view text, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
+                        RecordWalkListener& listener) {
+    LineSplitter splitter(text);
+    return Walk(splitter, rows, whenFull, listener);
 }

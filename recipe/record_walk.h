@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "recipe/line_splitter.h"
 #include "recipe/recipe_table.h"
@@ -51,4 +52,8 @@ struct WalkOutcome {
 // Reads the file open at fd from where it stands, filling rows from the first. The rows' indices
 // are left 0 for the re-index that follows a reading.
 WalkOutcome WalkRecords(int fd, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
+                        RecordWalkListener& listener);
+
+// The same reading of text held in memory, as if it were a file of its bytes.
+WalkOutcome WalkRecords(std::string_view text, std::span<RecipeRow, MAX_RECIPES> rows, WhenTableFull whenFull,
                         RecordWalkListener& listener);

@@ -40,6 +40,9 @@ constexpr int IDM_REDO = 32790;
 constexpr int IDM_FIND = 32791;
 constexpr int IDM_FINDNEXT = 32792;
 constexpr int IDM_FINDPREVIOUS = 32793;
+constexpr int IDM_CUT = 32794;
+constexpr int IDM_COPY = 32795;
+constexpr int IDM_PASTE = 32796;
 constexpr int IDM_SELECTALL = 32797;
 
 // Dialog controls

@@ -10,6 +10,7 @@
 #include "recipe/recipe_table.h"
 #include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
+#include "ui/row_clipboard.h"
 #include "ui/selected_row.h"
 #include "ui/win_main.h"
 
@@ -45,5 +46,9 @@ void UpdateCaptionAndCommands() {
     for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW, IDM_REINDEX, IDM_SELECTALL}) {
         SetCommandGrayed(menu, command, rowCount == 0);
     }
-    SetCommandGrayed(menu, IDM_SHOWRECIPE, FindSelectedRow().rowIndex == -1);
+    const bool nothingSelected = FindSelectedRow().rowIndex == -1;
+    for (int command : {IDM_SHOWRECIPE, IDM_CUT, IDM_COPY}) {
+        SetCommandGrayed(menu, command, nothingSelected);
+    }
+    SetCommandGrayed(menu, IDM_PASTE, !ClipboardHoldsText());
 }

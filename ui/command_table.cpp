@@ -11,6 +11,7 @@
 #include "ui/edit_row_dialog.h"
 #include "ui/file_commands.h"
 #include "ui/find_dialog.h"
+#include "ui/row_clipboard.h"
 #include "ui/row_commands.h"
 #include "ui/show_recipe_dialog.h"
 #include "ui/user_message.h"
@@ -69,6 +70,9 @@ constexpr CommandEntry commandTable[] = {
     {IDM_EDITROW, EditRow},
     {IDM_SHOWRECIPE, ShowRecipe},
     {IDM_DELETEROW, DeleteRowCommand},
+    {IDM_CUT, CutRowsCommand},
+    {IDM_COPY, CopyRowsCommand},
+    {IDM_PASTE, PasteRowsCommand},
     {IDM_SELECTALL, SelectAllCommand},
     {IDM_FIND, Find},
     {IDM_FINDNEXT, FindNextCommand},

@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 
+#include "ui/caption_and_commands.h"
 #include "ui/command_table.h"
 #include "ui/list_notify.h"
 #include "ui/recipe_list.h"
@@ -13,9 +14,18 @@
 
 namespace {
 
+// Paste is offered only while the clipboard holds text, which any program may change.
 LRESULT OnCreate(HWND window) {
     if (CreateRecipeList(window) == nullptr) {
         ShowUserMessage("Listview not created!");
+    }
+    AddClipboardFormatListener(window);
+    return 0;
+}
+
+LRESULT OnClipboardUpdate() {
+    if (mainWindow != nullptr) {
+        UpdateCaptionAndCommands();
     }
     return 0;
 }
@@ -90,6 +100,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return OnClose(window);
         case WM_QUERYENDSESSION:
             return OnQueryEndSession(lParam);
+        case WM_CLIPBOARDUPDATE:
+            return OnClipboardUpdate();
         case WM_SETFOCUS:
             return OnSetFocus();
         case WM_DESTROY:

@@ -69,6 +69,11 @@ struct CoreState {
     std::unordered_map<std::uintptr_t, std::unique_ptr<MenuInstance>> menus;
     std::unordered_map<std::uintptr_t, FontSpec> fonts;
     std::unordered_map<std::uintptr_t, DeviceContext> deviceContexts;
+    // the clipboard
+    HWND clipboardOpener = nullptr;  // the window that opened it; null while it is closed
+    bool clipboardOpen = false;
+    HGLOBAL clipboardText = nullptr;       // what GetClipboardData gave, freed when the clipboard closes
+    std::vector<HWND> clipboardListeners;  // told of every change with WM_CLIPBOARDUPDATE
     // file dialogs
     std::string lastFileFolder;  // the folder of the last name a file dialog gave the program
     DWORD fileDialogError = 0;   // CommDlgExtendedError: why the last file dialog failed, 0 if it did not

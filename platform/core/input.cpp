@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/clipboard.h"
 #include "platform/core/core_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window.h"
@@ -81,6 +82,11 @@ void FocusWindow(HWND window) {
 void EditTextChanged(HWND edit, const char* text, int caret) {
     NoteInput();
     PostWithText(edit, WMP_EDITCHANGED, static_cast<WPARAM>(std::max(caret, 0)), text ? text : "");
+}
+
+void ClipboardChanged() {
+    NoteInput();
+    TellClipboardListeners();
 }
 
 void ClickListItem(HWND list, int item, int clickCount, unsigned modifiers) {

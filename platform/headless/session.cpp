@@ -135,6 +135,13 @@ void Session::ClickListBoxLine(int controlId, int line) {
     GiveInput("ClickListBoxLine", [&] { platform::input::ClickListItem(DialogControl(controlId), line, 1); });
 }
 
+void Session::PutOnClipboard(const std::string& text) {
+    GiveInput("PutOnClipboard", [&] {
+        CurrentRun().SetClipboardText(text);
+        platform::input::ClipboardChanged();
+    });
+}
+
 void Session::DoubleClickListItem(int position) {
     GiveInput("DoubleClickListItem", [&] { platform::input::ClickListItem(MainList(), position, 2); });
 }
@@ -298,6 +305,10 @@ std::vector<int> Session::ListSelectedItems() const {
         }
     }
     return selected;
+}
+
+std::optional<std::string> Session::ClipboardText() const {
+    return CurrentRun().ClipboardText();
 }
 
 int Session::ListFocusedItem() const {

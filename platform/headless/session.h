@@ -8,6 +8,7 @@
 // input.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void ChooseMenuItem(UINT command);   // from the main window's menu; a grayed item does nothing
     void ClickListItem(int position, unsigned modifiers = ModNone);
     void ClickListBoxLine(int controlId, int line);  // in the active dialog
+    // Another program puts text on the clipboard, and every window that listens is told.
+    void PutOnClipboard(const std::string& text);
     void DoubleClickListItem(int position);
     void ClickHeading(int column);
     void ClickButton(int controlId);  // in the active dialog
@@ -73,6 +76,7 @@ public:
     int ListSelectionMark() const;
     std::vector<int> ListSelectedItems() const;  // in display order
     int ListFocusedItem() const;                 // -1 for none
+    std::optional<std::string> ClipboardText() const;
     bool DialogOpen() const;
     std::string DialogCaption() const;
     std::string ControlText(int controlId) const;  // in the active dialog

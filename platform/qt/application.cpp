@@ -4,6 +4,7 @@
 
 #include "platform/qt/application.h"
 
+#include <QClipboard>
 #include <QSettings>
 
 #include "platform/program.h"
@@ -29,6 +30,8 @@ Application::Application(char* programName, const char* fileName)
     }
     ForwardSessionEnd(application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [this] { driver.Pump().Quit(); });
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                     [] { input::ClipboardChanged(); });
 }
 
 int Application::Run() {

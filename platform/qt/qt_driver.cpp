@@ -6,13 +6,16 @@
 
 #include <strings.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 
 #include "platform/driver.h"
 #include "platform/qt/accessible_names.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/button_control.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/edit_control.h"
@@ -120,6 +123,19 @@ int QtDriver::ListRowsPerPage(HWND list) {
     }
     const auto* listBox = dynamic_cast<ListBoxControl*>(native);
     return listBox ? listBox->RowsPerPage() : 0;
+}
+
+std::optional<std::string> QtDriver::ClipboardText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return ToAnsi(clipboard->text());
+}
+
+void QtDriver::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(FromAnsi(text));
 }
 
 int QtDriver::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {

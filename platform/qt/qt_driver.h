@@ -31,6 +31,10 @@ public:
     int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
 
+    // The desktop's clipboard, text/plain, converted as all other text.
+    std::optional<std::string> ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
     bool WaitForInput() override;
 
     NativeWindow* Find(HWND window) const override;
