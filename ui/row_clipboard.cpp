@@ -20,7 +20,7 @@
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
-#include "ui/row_operations.h"
+#include "ui/row_commands.h"
 #include "ui/selected_row.h"
 #include "ui/user_message.h"
 #include "ui/win_main.h"
@@ -117,15 +117,9 @@ void CopyRowsCommand() {
 
 void CutRowsCommand() {
     const std::vector<SelectedRow> selected = FindSelectedRows();
-    if (selected.empty() || !PutOnClipboard(RecordLines(selected))) {
-        return;
+    if (!selected.empty() && PutOnClipboard(RecordLines(selected))) {
+        DeleteRowsCommand(selected);
     }
-    BeginUndoStep();
-    RecordRemovedRows(AscendingTablePositions(selected));
-    DeleteRows(selected);
-    EndUndoStep();
-    UpdateCaptionAndCommands();
-    RedrawRecipeList();
 }
 
 void PasteRowsCommand() {

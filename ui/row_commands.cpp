@@ -46,18 +46,19 @@ void InsertRowCommand() {
     RedrawRecipeList();
 }
 
-// Every selected row goes, as one step; with nothing selected nothing changes, so no step joins
-// the history.
-void DeleteRowCommand() {
-    const std::vector<SelectedRow> selected = FindSelectedRows();
-    if (!selected.empty()) {
+void DeleteRowsCommand(const std::vector<SelectedRow>& rows) {
+    if (!rows.empty()) {
         BeginUndoStep();
-        RecordRemovedRows(AscendingTablePositions(selected));
-        DeleteRows(selected);
+        RecordRemovedRows(AscendingTablePositions(rows));
+        DeleteRows(rows);
         EndUndoStep();
     }
     UpdateCaptionAndCommands();
     RedrawRecipeList();
+}
+
+void DeleteRowCommand() {
+    DeleteRowsCommand(FindSelectedRows());
 }
 
 void SelectAllCommand() {
