@@ -199,8 +199,16 @@ void TerminalDriver::PaintMainWindow() {
     DrawChildren(context, mainWindow, CLIENT_LINE, 0, Look::Plain);
     const int captionLine = canvas.Lines() - 1;
     canvas.Fill(CellRect{captionLine, 0, 1, canvas.Columns()}, Look::Bar);
-    const int width = std::min(static_cast<int>(record->text.size()), canvas.Columns() - 2);
+    const int width = std::min(static_cast<int>(record->text.size()), canvas.Columns() - 8);
     canvas.Text(captionLine, (canvas.Columns() - width) / 2, record->text, width, Look::Bar);
+    // The window's close box, at the caption's end as on the desktop; the program asks first.
+    const CellRect closeBox{captionLine, canvas.Columns() - 3, 1, 3};
+    canvas.Text(closeBox.line, closeBox.column, "[x]", 3, Look::Bar);
+    hits.Add(closeBox, [window = mainWindow](const TerminalInput& input) {
+        if (input.kind == TerminalInput::Kind::Click && view::AcceptsInput(window)) {
+            input::CloseWindow(window);
+        }
+    });
 }
 
 // A dialog is drawn in the middle of the terminal, in a frame with its caption, whatever place
