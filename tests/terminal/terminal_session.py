@@ -8,8 +8,8 @@ same keys, when it is given, and the file opened must be untouched. Resized to 8
 show the caption line, the headings and the rows whole; under the C locale on a terminal without
 colours a name that is not ASCII shows as "?", and copied and pasted in Edit Row it is saved
 as it was. Then: SIGHUP with unsaved
-changes writes nothing, SIGTERM gives the terminal back as it was, and without a terminal the
-program says so in one line.
+changes writes nothing, SIGTERM and a crash give the terminal back as it was, and without a
+terminal the program says so in one line.
 
 Usage: terminal_session.py PROGRAM [DESKTOP_PROGRAM]"""
 
@@ -121,7 +121,7 @@ def terminal_session(program, folder):
     exit_file = os.path.join(folder, "exit-status")
     tmux = Tmux(folder, f"'{program}'; echo $? > '{exit_file}'", 100, 30)
     try:
-        tmux.wait_for(r"^ +Quillax$", "the caption line")
+        tmux.wait_for(r"^ +Quillax +\[x\]$", "the caption line")
         tmux.keys("C-o")
         tmux.wait_for(r"Look in: ", "the open dialog")
         tmux.type("recipes")
@@ -186,7 +186,7 @@ def check_small_terminal(program, folder):
         tmux.wait_for(r"Quillax - \[recipes\.txt\]", "the caption line")
         # The program follows the terminal's new size.
         tmux.run("resize-window", "-x", "80", "-y", "24")
-        screen = tmux.wait_for(r"\A(.*\n){23} *Quillax - \[recipes\.txt\]", "the caption line at 80 x 24")
+        screen = tmux.wait_for(r"\A(.*\n){23} *Quillax - \[recipes\.txt\] *\[x\]", "the caption line at 80 x 24")
         lines = screen.split("\n")
         expected_headings = ["Recipe #", "Use Item", "Use Index", "On Item", "On Index", "To Produce", "Sellable?"]
         positions = [lines[1].find(heading) for heading in expected_headings]
@@ -196,7 +196,7 @@ def check_small_terminal(program, folder):
                             (lines[3], ["2", "Bread", "Butter", "1", "Toast", "True"])):
             if line.split() != cells:
                 raise AssertionError(f"a row is cut at 80 x 24: {line!r}\n{screen}")
-        if not re.fullmatch(r" *Quillax - \[recipes\.txt\] *", lines[23]):
+        if not re.fullmatch(r" *Quillax - \[recipes\.txt\] *\[x\]", lines[23]):
             raise AssertionError(f"the caption is not on the last line:\n{screen}")
     finally:
         tmux.close()
@@ -220,7 +220,7 @@ def check_plain_terminal(program, folder):
         tmux.keys("Enter")
         tmux.wait_for(r"\(changed\)")
         tmux.keys("C-s")
-        tmux.wait_for(r"Quillax - \[recipes\.txt\] *$")
+        tmux.wait_for(r"Quillax - \[recipes\.txt\] +\[x\]$")
     finally:
         tmux.close()
     pasted = original.replace(b"Churn" + b" " * 39, b"Cr\xe8me" + b" " * 39)
@@ -253,26 +253,31 @@ def check_signals(program, folder):
     if sorted(os.listdir(folder)) != ["recipes.txt"]:
         raise AssertionError(f"SIGHUP left files behind: {os.listdir(folder)}")
 
-    report = os.path.join(folder, "after")
-    tmux = Tmux(folder, f"'{program}' recipes.txt; echo $? > '{report}'; stty -a >> '{report}'; sleep 60", 100, 30)
-    try:
-        tmux.wait_for(r"Quillax - \[recipes\.txt\]")
-        shell = tmux.pane_pid()
-        editor = int(subprocess.run(["pgrep", "-P", str(shell)], capture_output=True, text=True,
-                                    check=True).stdout.split()[0])
-        os.kill(editor, 15)
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline and not (os.path.exists(report) and "speed" in open(report).read()):
-            time.sleep(0.05)
-        with open(report) as after:
-            status, settings = after.read().split("\n", 1)
-        if status != "143":
-            raise AssertionError(f"after SIGTERM the exit status is {status}, not 143")
-        for setting in ("icanon", "echo", "isig", "icrnl"):
-            if not re.search(rf"(?<![-\w]){setting}\b", settings):
-                raise AssertionError(f"after SIGTERM the terminal lacks {setting}:\n{settings}")
-    finally:
-        tmux.close()
+    # SIGTERM, and a crash, give the terminal back in the mode it was found in; each ends the
+    # program as the signal does. No core file is written.
+    for signal, what in ((15, "SIGTERM"), (11, "a crash (SIGSEGV)")):
+        report = os.path.join(folder, "after")
+        tmux = Tmux(folder, f"ulimit -c 0; '{program}' recipes.txt; echo $? > '{report}'; stty -a >> '{report}'; "
+                    "sleep 60", 100, 30)
+        try:
+            tmux.wait_for(r"Quillax - \[recipes\.txt\]")
+            shell = tmux.pane_pid()
+            editor = int(subprocess.run(["pgrep", "-P", str(shell)], capture_output=True, text=True,
+                                        check=True).stdout.split()[0])
+            os.kill(editor, signal)
+            deadline = time.monotonic() + TIMEOUT
+            while time.monotonic() < deadline and not (os.path.exists(report) and "speed" in open(report).read()):
+                time.sleep(0.05)
+            with open(report) as after:
+                status, settings = after.read().split("\n", 1)
+            if status != str(128 + signal):
+                raise AssertionError(f"after {what} the exit status is {status}, not {128 + signal}")
+            for setting in ("icanon", "echo", "isig", "icrnl"):
+                if not re.search(rf"(?<![-\w]){setting}\b", settings):
+                    raise AssertionError(f"after {what} the terminal lacks {setting}:\n{settings}")
+        finally:
+            tmux.close()
+        os.remove(report)
 
 
 def check_command_lines(program):
