@@ -18,7 +18,7 @@ bool Held(UINT virtualKey) {
 
 }  // namespace
 
-void EditClipboard::Key(HWND edit, WPARAM key) {
+void EditClipboardKey(Driver& driver, HWND edit, WPARAM key) {
     const std::optional<view::WindowState> record = view::StateOf(edit);
     if (!record || strcasecmp(record->className.c_str(), "EDIT") != 0 || !Held(VK_CONTROL) ||
         Held(VK_SHIFT)) {
@@ -38,14 +38,18 @@ void EditClipboard::Key(HWND edit, WPARAM key) {
             if (end <= start) {
                 return;
             }
-            held = text.substr(start, end - start);
+            driver.SetClipboardText(text.substr(start, end - start));
+            input::ClipboardChanged();
             if (key == 'X') {
                 const std::string cut = text.substr(0, start) + text.substr(end);
                 input::EditTextChangedByKey(edit, cut.c_str(), static_cast<int>(start));
             }
             return;
         case 'V': {
-            // The paste is cut to what the box's limit leaves room for, as typing is.
+            // One line of the clipboard's text goes in, as much of it as the box's limit leaves
+            // room for, as typing would.
+            const std::string clip = driver.ClipboardText().value_or("");
+            const std::string held = clip.substr(0, clip.find_first_of("\r\n"));
             const std::size_t room =
                 view::EditLimit(edit) - std::min(view::EditLimit(edit), text.size() - (end - start));
             const std::string pasted = held.substr(0, std::min(room, held.size()));

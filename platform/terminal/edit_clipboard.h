@@ -2,22 +2,15 @@
 #pragma once
 
 // The clipboard keys of an edit box, which the core leaves to the driver: Ctrl+A selects all,
-// Ctrl+C copies, Ctrl+X cuts and Ctrl+V pastes. A terminal gives a program no clipboard of the
-// system's, so the text is held here for the program's run.
+// Ctrl+C copies, Ctrl+X cuts and Ctrl+V pastes, through the driver's clipboard, which the
+// program's own Cut, Copy and Paste use too.
 
-#include <string>
-
+#include "platform/driver.h"
 #include "platform/win32.h"
 
 namespace platform::terminal {
 
-class EditClipboard {
-public:
-    // A key down that reached default processing in the edit box; any other key is left alone.
-    void Key(HWND edit, WPARAM key);
-
-private:
-    std::string held;
-};
+// A key down that reached default processing in a window; only an edit box's clipboard keys act.
+void EditClipboardKey(Driver& driver, HWND edit, WPARAM key);
 
 }  // namespace platform::terminal

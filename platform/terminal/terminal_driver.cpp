@@ -63,7 +63,7 @@ void TerminalDriver::DefaultKey(HWND window, UINT message, WPARAM key) {
         return;
     }
     if (message == WM_KEYDOWN) {
-        clipboard.Key(window, key);
+        EditClipboardKey(*this, window, key);
         return;
     }
     const HWND topLevel = view::TopLevel(window);

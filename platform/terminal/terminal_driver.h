@@ -7,6 +7,8 @@
 // terminal. Every rectangle of the core is in pixels of a character cell (cells.h).
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     SIZE MeasureText(const FontSpec&, const char*, int length) override;
     SIZE AverageCharSize(const FontSpec&) override;
     int ListRowsPerPage(HWND list) override;
+
+    std::optional<std::string> ClipboardText() override { return clipboardText; }
+    void SetClipboardText(const std::string& text) override { clipboardText = text; }
 
     int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
@@ -64,7 +69,8 @@ private:
     HitMap hits;
     std::unordered_map<HWND, ListScroll> scrolls;
     LabelEdit labelEdit;
-    EditClipboard clipboard;
+    // A terminal gives a program no clipboard of the system's; this one lasts for the run.
+    std::optional<std::string> clipboardText;
     bool ending = false;
 };
 
