@@ -51,15 +51,23 @@ OPENFILENAMEA RecipeFileDialogRecord(ChosenFile& chosen, DWORD flags) {
 }
 
 // True when the user chose a file. A cancel shows nothing; only a dialog that failed is reported.
+// A path longer than the system's limit, which the system's own dialog gives back as a buffer too
+// small, is explained and the dialog is shown again.
 bool ChooseFile(BOOL (*runDialog)(LPOPENFILENAMEA), DWORD flags, const char* failure, ChosenFile& chosen) {
-    OPENFILENAMEA record = RecipeFileDialogRecord(chosen, flags);
-    if (runDialog(&record) != 0) {
-        return true;
+    for (;;) {
+        OPENFILENAMEA record = RecipeFileDialogRecord(chosen, flags);
+        if (runDialog(&record) != 0) {
+            return true;
+        }
+        const DWORD error = CommDlgExtendedError();
+        if (error != FNERR_BUFFERTOOSMALL) {
+            if (error != 0) {
+                ShowUserMessage(failure);
+            }
+            return false;
+        }
+        ShowUserMessage("This path is too long. Choose a shorter name or folder.");
     }
-    if (CommDlgExtendedError() != 0) {
-        ShowUserMessage(failure);
-    }
-    return false;
 }
 
 void NameDocument(const ChosenFile& chosen) {
