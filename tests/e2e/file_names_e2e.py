@@ -34,9 +34,7 @@ def expect_dialog_frame(desktop, window):
 
 def save_as_onto(desktop, main_window, path, answer, seen):
     """Save As with the path typed, and the replace question answered by the keys given."""
-    desktop.focus(main_window)
-    desktop.keys("alt+f", "a")
-    dialog = desktop.wait_for_new_window("^Save As$", seen)
+    dialog = desktop.choose_save_as(main_window, seen)
     desktop.focus(dialog)
     desktop.keys("ctrl+a")
     desktop.type(path)

@@ -58,10 +58,10 @@ class Desktop:
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
                               capture_output=True, text=True).stdout.split()
 
-    def wait_for_new_window(self, name_pattern, seen):
+    def wait_for_new_window(self, name_pattern, seen, timeout=TIMEOUT):
         """A window of that name not among those seen, which it joins: a question over a dialog of
         the same name, or a dialog shown again as a new window."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = [window for window in self.windows_named(name_pattern) if window not in seen]
             if found:
@@ -69,6 +69,20 @@ class Desktop:
                 return found[-1]
             time.sleep(0.1)
         raise AssertionError(f"no new window named {name_pattern!r} appeared")
+
+    def choose_save_as(self, main_window, seen):
+        """File, Save As by its mnemonics; returns the dialog. Under load the menu may open after
+        the second key has gone to the window, so the menu is closed and tried again."""
+        for _ in range(3):
+            self.focus(main_window)
+            self.keys("alt+f")
+            time.sleep(0.5)
+            self.keys("a")
+            try:
+                return self.wait_for_new_window("^Save As$", seen, timeout=TIMEOUT / 2)
+            except AssertionError:
+                self.keys("Escape")
+        raise AssertionError("File, Save As did not open the dialog")
 
     def wait_until_gone(self, name_pattern):
         deadline = time.monotonic() + TIMEOUT

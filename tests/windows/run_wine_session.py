@@ -36,9 +36,7 @@ def save_as(desktop, main_window, path_as_typed, replace_answer=None):
     """Save As with the path typed. With an answer, the replace question must come and is answered
     with it (alt+y or alt+n); after No the dialog, back again, is cancelled."""
     seen = set(desktop.windows_named("^Save As$"))
-    desktop.focus(main_window)
-    desktop.keys("alt+f", "a")
-    dialog = desktop.wait_for_new_window("^Save As$", seen)
+    dialog = desktop.choose_save_as(main_window, seen)
     desktop.focus(dialog)
     desktop.keys("ctrl+a")
     desktop.type(path_as_typed)
