@@ -91,6 +91,9 @@ public:
     // dialog is asked for again, starting from that name.
     virtual std::optional<std::string> FileDialog(const FileDialogRequest&) { return std::nullopt; }
 
+    // A clock in milliseconds for GetTickCount, such as the list's type-ahead pause.
+    virtual DWORD TickCount();
+
     // The desktop's clipboard as text in the program's code page; the driver converts it as all
     // other text. nullopt when the clipboard holds no text.
     virtual std::optional<std::string> ClipboardText() { return std::nullopt; }

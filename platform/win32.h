@@ -692,6 +692,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wParam, LPARAM lParam);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
+// The milliseconds since the system started, wrapping after about 49 days.
+DWORD GetTickCount();
+
 // USER: the clipboard, and the global memory its data is handed over in
 constexpr UINT CF_TEXT = 1;
 constexpr UINT GMEM_MOVEABLE = 0x0002;

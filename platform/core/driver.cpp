@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-// The installed display driver, and the null driver used until one is installed.
+// The installed display driver, the null driver used until one is installed, and the clock that
+// a driver gives unless it keeps its own.
 
 #include "platform/driver.h"
+
+#include <chrono>
 
 #include "platform/core/window.h"
 
@@ -21,6 +24,11 @@ void InstallDriver(Driver* driver) {
     installedDriver = driver ? driver : &nullDriver;
 }
 
+DWORD Driver::TickCount() {
+    const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
 }  // namespace platform
 
 namespace platform::core {
@@ -32,3 +40,7 @@ void Changed(HWND window, Change what) {
 }
 
 }  // namespace platform::core
+
+DWORD GetTickCount() {
+    return platform::CurrentDriver().TickCount();
+}

@@ -34,6 +34,9 @@ public:
     int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
     std::optional<std::string> FileDialog(const platform::FileDialogRequest& request) override;
     bool WaitForInput() override;
+    // The script's clock: it stands still until the script lets time pass.
+    DWORD TickCount() override { return ticks; }
+    void LetTimePass(DWORD milliseconds) { ticks += milliseconds; }
     std::optional<std::string> ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void ProgramEnded();
@@ -76,6 +79,7 @@ private:
     std::vector<std::string> boxLog;  // every message box text, in order
     platform::FileDialogRequest fileRequest;
     std::optional<std::string> fileAnswer;
+    DWORD ticks = 0;
     std::optional<std::string> clipboard;  // the desktop's, as another program would see it; none at start
     // what went wrong without a way to stop the program at once
     std::vector<std::string> failures;

@@ -135,6 +135,10 @@ void Session::ClickListBoxLine(int controlId, int line) {
     GiveInput("ClickListBoxLine", [&] { platform::input::ClickListItem(DialogControl(controlId), line, 1); });
 }
 
+void Session::LetTimePass(DWORD milliseconds) {
+    CurrentRun().LetTimePass(milliseconds);
+}
+
 void Session::PutOnClipboard(const std::string& text) {
     GiveInput("PutOnClipboard", [&] {
         CurrentRun().SetClipboardText(text);

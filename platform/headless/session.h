@@ -30,6 +30,8 @@ public:
     void ChooseMenuItem(UINT command);   // from the main window's menu; a grayed item does nothing
     void ClickListItem(int position, unsigned modifiers = ModNone);
     void ClickListBoxLine(int controlId, int line);  // in the active dialog
+    // The program's clock stands still between inputs; this moves it on.
+    void LetTimePass(DWORD milliseconds);
     // Another program puts text on the clipboard, and every window that listens is told.
     void PutOnClipboard(const std::string& text);
     void DoubleClickListItem(int position);

@@ -106,5 +106,42 @@ TEST_F(ListInputTest, EnterOpensEditRowOnTheSelectedRowOnly) {
     });
 }
 
+// Type-ahead over the first column, the row numbers: keys typed without a pause of more than a
+// second make one prefix; after a pause a key begins again; the same key again goes on.
+TEST_F(ListInputTest, TypedKeysSelectTheNextRowWhoseNumberStartsWithThem) {
+    struct Typed {
+        const char* keys;
+        DWORD pauseBefore;  // milliseconds
+    };
+    struct Case {
+        const char* name;
+        std::vector<Typed> typing;
+        int selected;
+    };
+    const Case cases[] = {
+        {"one key", {{"1", 0}}, 0},
+        {"a prefix", {{"1", 0}, {"2", 400}}, 11},
+        {"a prefix typed at once", {{"12", 0}}, 11},
+        {"after the pause a key begins again", {{"1", 0}, {"2", 1001}}, 1},
+        {"the same key goes on", {{"111", 0}}, 10},
+        {"the same key after a pause goes on too", {{"1", 0}, {"1", 1500}}, 9},
+        {"no row starts with it", {{"4", 0}, {"9", 0}}, 3},
+    };
+    std::vector<Recipe> twelve(12, BREAD[0]);
+    const std::string path = WriteRecipes("twelve.txt", twelve);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](Session& session) {
+            Open(session, path);
+            for (const Typed& typed : c.typing) {
+                session.LetTimePass(typed.pauseBefore);
+                session.Type(typed.keys);
+            }
+            EXPECT_EQ(session.ListSelectedItems(), std::vector<int>{c.selected});
+            EXPECT_EQ(session.ListFocusedItem(), c.selected);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace quillax_test

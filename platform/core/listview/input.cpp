@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/core/listview/cell_text.h"
 #include "platform/core/listview/label_edit.h"
 #include "platform/core/listview/list_view_state.h"
 #include "platform/core/listview/notifications.h"
@@ -175,6 +176,70 @@ bool KeyDown(HWND list, WPARAM virtualKey) {
         default:
             return Move(list, *state, virtualKey);
     }
+}
+
+namespace {
+
+constexpr DWORD TYPE_AHEAD_PAUSE = 1000;  // milliseconds after which typing starts a new search
+
+char FoldAscii(char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
+}
+
+// The same character again and again: each goes on to the next item it begins.
+bool OneCharacterRepeated(const std::string& typed) {
+    return typed.size() > 1 &&
+           std::all_of(typed.begin(), typed.end(), [&](char c) { return c == typed.front(); });
+}
+
+// The first item, from start on and round past the end, whose label starts with the prefix.
+int FindLabel(HWND list, const ListViewState& state, int start, const std::string& prefix) {
+    const int count = state.ItemCount();
+    for (int step = 0; step < count; ++step) {
+        const int item = (start + step) % count;
+        if (StartsWith(CellText(list, state, item, 0), prefix)) {
+            return item;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool TypeAhead(HWND list, WPARAM character) {
+    ListViewState* state = ControlOf<ListViewState>(list);
+    const auto typedCharacter = static_cast<unsigned char>(character);
+    if (!state || state->editItem != -1 || typedCharacter < 0x20 || typedCharacter == 0x7F) {
+        return false;
+    }
+    const DWORD now = GetTickCount();
+    if (now - state->lastTypedAt > TYPE_AHEAD_PAUSE) {
+        state->typed.clear();
+    }
+    // A space begins no search: it is the key that selects the focused item.
+    if (state->typed.empty() && typedCharacter == ' ') {
+        return true;
+    }
+    state->typed += static_cast<char>(typedCharacter);
+    state->lastTypedAt = now;
+    if (state->ItemCount() == 0) {
+        return true;
+    }
+    const int current = std::max(CurrentItem(*state), 0);
+    const bool goOn = state->typed.size() == 1 || OneCharacterRepeated(state->typed);
+    const std::string prefix = goOn ? state->typed.substr(0, 1) : state->typed;
+    const int start = goOn && CurrentItem(*state) != -1 ? current + 1 : current;
+    const int found = FindLabel(list, *state, start, prefix);
+    if (found != -1) {
+        SelectItem(list, found);
+    }
+    return true;
 }
 
 int RowsPerPage(HWND list) {

@@ -10,7 +10,11 @@
 // Ctrl+Space, turns one item's selection round; Ctrl with a movement key moves the focus alone;
 // Space selects the focused item alone.
 //
-// Not done yet: type-ahead search, Left and Right scrolling; clicks outside
+// A printable character typed in the list selects the next item whose label starts with the
+// characters typed without a pause of more than a second, without regard to case; the same
+// character typed again goes on to the next item that starts with it.
+//
+// Not done yet: Left and Right scrolling; clicks outside
 // the items (they change nothing); drag and drop. PageUp and PageDown move by the rows fully
 // visible, counted from the current item rather than from the driver's scroll position.
 
@@ -23,6 +27,8 @@ LRESULT ClickHeading(HWND list, WPARAM column);
 
 // True when the list acted on the key; other keys go on to default processing.
 bool KeyDown(HWND list, WPARAM virtualKey);
+// WM_CHAR; true when the list took the character for its type-ahead.
+bool TypeAhead(HWND list, WPARAM character);
 
 // The rows fully visible below the heading, as the driver shows them, or as fit the list's height
 // in the core's metrics; at least 1.

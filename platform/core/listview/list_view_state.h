@@ -43,6 +43,9 @@ public:
     int focused = -1;
     int mark = -1;    // the selection mark
     int anchor = -1;  // where Shift extends a range from: the last item clicked or moved to alone
+    // type-ahead
+    std::string typed;      // the characters typed without a pause of more than a second
+    DWORD lastTypedAt = 0;  // GetTickCount when the last of them was typed
     // label editing
     int editItem = -1;      // the item whose label is being edited; -1 while no editor is open
     std::string editStart;  // the label's text when the editor opened

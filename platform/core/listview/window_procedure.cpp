@@ -98,6 +98,8 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_KEYDOWN:
             return KeyDown(list, wParam) ? 0 : DefWindowProcA(list, message, wParam, lParam);
+        case WM_CHAR:
+            return TypeAhead(list, wParam) ? 0 : DefWindowProcA(list, message, wParam, lParam);
         case WM_KILLFOCUS:
             EndLabelEdit(list, nullptr);
             return DefWindowProcA(list, message, wParam, lParam);
