@@ -84,6 +84,8 @@ public:
         xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
         Own(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
         ReadKeyboardMapping();
+        // A blanked screen draws nothing: the server's screen saver would end a long run.
+        xcb_set_screen_saver(connection, 0, 0, XCB_BLANKING_NOT_PREFERRED, XCB_EXPOSURES_DEFAULT);
     }
 
     ~Probe() { xcb_disconnect(connection); }
@@ -173,10 +175,10 @@ private:
     Damage WaitForDamage(Clock sent, Clock timeout) {
         Damage damage;
         for (;;) {
-            const Clock deadline = damage.first == 0 ? sent + timeout : damage.last + quiet;
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
                 Note(Own(event).get(), damage);
             }
+            const Clock deadline = damage.first == 0 ? sent + timeout : damage.last + quiet;
             const Clock now = Now();
             if (now >= deadline) {
                 return damage;

@@ -168,7 +168,7 @@ def measure(subjects, samples, wanted):
 
 
 def report(figures, missed, names, title):
-    print(f"\n{title}")
+    print(f"\n{title}", flush=True)
     print(f"{'action':<14}{'program':<12}{'first median':>13}{'p99':>8}{'last median':>13}{'p99':>8}"
           f"{'samples':>9}{'ratio first':>13}{'last':>7}")
     labels = list(dict.fromkeys(label for label, _ in figures))
@@ -187,7 +187,7 @@ def report(figures, missed, names, title):
             lost = missed.get((label, name), 0)
             print(f"{label:<14}{name:<12}{statistics.median(first):>13.2f}{percentile(first, 0.99):>8.2f}"
                   f"{statistics.median(last):>13.2f}{percentile(last, 0.99):>8.2f}{len(values):>9}{ratio}"
-                  + (f"   ({lost} drew nothing)" if lost else ""))
+                  + (f"   ({lost} drew nothing)" if lost else ""), flush=True)
 
 
 def parse_size(text):
