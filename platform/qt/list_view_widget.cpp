@@ -7,32 +7,13 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include "platform/driver.h"
+#include "platform/qt/list_view_delegate.h"
 
 namespace platform::qt {
 namespace {
-
-class HoverDelegate : public QStyledItemDelegate {
-public:
-    explicit HoverDelegate(ListViewWidget* view) : QStyledItemDelegate(view), view(view) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        if (index.row() == view->HoveredRow() && !(option.state & QStyle::State_Selected)) {
-            QColor hover = option.palette.color(QPalette::Highlight);
-            hover.setAlpha(48);
-            painter->fillRect(option.rect, hover);
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-
-private:
-    ListViewWidget* view;
-};
 
 // A second click that comes quickly after the first is a click of its own: every click on a
 // heading sorts. A double-click on the border between two headings still fits the column.
@@ -78,8 +59,11 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    setItemDelegate(new HoverDelegate(this));
+    auto* delegate = new ListViewDelegate(this);
+    setItemDelegate(delegate);
     setHeader(new Heading(this));
+    QObject::connect(header(), &QHeaderView::sectionResized, this,
+                     [delegate] { delegate->ColumnsResized(); });
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setSortIndicatorShown(false);
@@ -143,9 +127,18 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
 
 void ListViewWidget::Hover(int row) {
     if (row != hoveredRow) {
+        UpdateRow(hoveredRow);
         hoveredRow = row;
-        viewport()->update();
+        UpdateRow(hoveredRow);
     }
+}
+
+void ListViewWidget::UpdateRow(int row) {
+    if (row < 0 || !model() || row >= model()->rowCount()) {
+        return;
+    }
+    const QRect cell = visualRect(model()->index(row, 0));
+    viewport()->update(QRect(0, cell.top(), viewport()->width(), cell.height()));
 }
 
 }  // namespace platform::qt

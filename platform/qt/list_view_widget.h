@@ -27,6 +27,7 @@ protected:
 
 private:
     void Hover(int row);
+    void UpdateRow(int row);
 
     HWND list;
     int hoveredRow = -1;

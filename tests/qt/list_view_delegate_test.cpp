@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+
+// The list view's cells are drawn from kept text layouts; they must come out pixel for pixel as
+// the style draws an item view's cell, whatever the text, its width, the cell's state and the
+// screen's scale, the first time and from what was kept.
+
+#include "platform/qt/list_view_delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+
+#include "platform/qt/list_view_widget.h"
+
+namespace {
+
+using platform::qt::ListViewDelegate;
+using platform::qt::ListViewWidget;
+
+class OptionView : public ListViewWidget {
+public:
+    OptionView() : ListViewWidget(nullptr, nullptr) {}
+    QStyleOptionViewItem Option() {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+};
+
+struct CellCase {
+    const char* name;
+    QString text;
+    int width;
+    QStyle::State state;
+};
+
+// Empty when the pictures are equal; otherwise how many pixels differ, and the first of them.
+std::string Difference(const QImage& painted, const QImage& expected) {
+    if (painted.size() != expected.size()) {
+        return "the sizes differ";
+    }
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) != expected.pixel(x, y)) {
+                if (count++ == 0) {
+                    first = " first at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                            QString::number(painted.pixel(x, y), 16).toStdString() + " instead of " +
+                            QString::number(expected.pixel(x, y), 16).toStdString();
+                }
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}
+
+constexpr QStyle::State PLAIN = QStyle::State_Enabled | QStyle::State_Active;
+
+const QString LONGEST_NAME = QStringLiteral("Whipped Cream with Apple Slices and Honey Pie");
+
+const CellCase CASES[] = {
+    {"a name", QStringLiteral("Apple Pie with Cream"), 200, PLAIN},
+    {"a number", QStringLiteral("1024"), 70, PLAIN},
+    {"an empty cell", QString(), 70, PLAIN},
+    {"selected", QStringLiteral("Dough"), 200, PLAIN | QStyle::State_Selected},
+    {"selected without the focus", QStringLiteral("Dough"), 200,
+     QStyle::State_Enabled | QStyle::State_Selected},
+    {"the focused cell", QStringLiteral("Bread"), 200,
+     PLAIN | QStyle::State_HasFocus | QStyle::State_Selected},
+    {"disabled", QStringLiteral("Butter"), 200, QStyle::State_None},
+    {"under the mouse", QStringLiteral("Honey"), 200, PLAIN | QStyle::State_MouseOver},
+    {"cut at the right end", LONGEST_NAME, 200, PLAIN},
+    {"cut in a narrow column", LONGEST_NAME, 40, PLAIN | QStyle::State_Selected},
+    {"narrower than the ellipsis", QStringLiteral("Flour"), 9, PLAIN},
+    {"no room at all", QStringLiteral("True"), 2, PLAIN},
+};
+
+class ListViewDelegateTest : public testing::TestWithParam<qreal> {
+protected:
+    QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option) {
+        QImage image(option.rect.size() * GetParam(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(GetParam());
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+        return image;
+    }
+
+    OptionView view;
+    QStandardItemModel model{1, 1};
+};
+
+TEST_P(ListViewDelegateTest, CellsLookAsTheStyleDrawsThemFromTheStartAndFromWhatWasKept) {
+    view.setModel(&model);
+    QStyledItemDelegate styled;
+    ListViewDelegate kept(&view);
+    for (const QFont& font : {QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 13)}) {
+        view.setFont(font);
+        for (const CellCase& cell : CASES) {
+            SCOPED_TRACE(cell.name);
+            model.setData(model.index(0, 0), cell.text);
+            QStyleOptionViewItem option = view.Option();
+            option.rect = QRect(0, 0, cell.width, QFontMetrics(font).height() + 4);
+            option.state = cell.state;
+            const QImage expected = Painted(styled, option);
+            EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "the first time";
+            EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "from the kept layout";
+        }
+    }
+}
+
+TEST_P(ListViewDelegateTest, ANewTextOrWidthIsLaidOutAgain) {
+    view.setModel(&model);
+    QStyledItemDelegate styled;
+    ListViewDelegate kept(&view);
+    QStyleOptionViewItem option = view.Option();
+    option.state = PLAIN;
+    for (const int width : {200, 120, 60}) {
+        for (const QString& text : {QStringLiteral("Milk"), QStringLiteral("Butter Milk 8"), LONGEST_NAME}) {
+            SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
+            model.setData(model.index(0, 0), text);
+            option.rect = QRect(0, 0, width, 20);
+            EXPECT_EQ(Difference(Painted(kept, option), Painted(styled, option)), "");
+        }
+    }
+    EXPECT_EQ(kept.LayoutsKept(), 9u);
+    kept.ColumnsResized();
+    EXPECT_EQ(kept.LayoutsKept(), 0u);
+}
+
+TEST(ListViewTextLayoutsTest, TheNumberKeptIsBoundedAndAnotherFontStartsAfresh) {
+    platform::qt::ListViewTextLayouts layouts;
+    const QFont font = QApplication::font();
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    for (size_t row = 0; row < platform::qt::ListViewTextLayouts::MAX_KEPT; ++row) {
+        layouts.Find(QString::number(row), font, option, 70);
+    }
+    EXPECT_EQ(layouts.Kept(), platform::qt::ListViewTextLayouts::MAX_KEPT);
+    layouts.Find(QStringLiteral("one more"), font, option, 70);
+    EXPECT_EQ(layouts.Kept(), 1u);
+    layouts.Find(QStringLiteral("one more"), QFont(QStringLiteral("DejaVu Serif"), 13), option, 70);
+    EXPECT_EQ(layouts.Kept(), 1u);
+    EXPECT_EQ(layouts.Find(QStringLiteral("one more"), font, option, 70).font(), font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ListViewDelegateTest, testing::Values(1.0, 2.0),
+                         [](const testing::TestParamInfo<qreal>& scale) {
+                             return "Scale" + std::to_string(static_cast<int>(scale.param));
+                         });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
