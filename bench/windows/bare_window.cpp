@@ -1,12 +1,60 @@
 // SPDX-License-Identifier: MIT
 
-// The yardstick for start-up on Windows: an empty top-level window, stopped after its first paint.
+// The yardstick for start-up on Windows: a top-level window with the editor's menu bar and an
+// empty seven-column report list over its client area, as the editor has without a file, stopped
+// after the list's first paint.
 
 #include <windows.h>
+// The system headers need windows.h first.
+#include <commctrl.h>
+
+#include <initializer_list>
 
 #include "bench/windows/first_paint_report.h"
 
 namespace {
+
+void AddMenu(HMENU bar, const char* title, std::initializer_list<const char*> items) {
+    HMENU menu = CreatePopupMenu();
+    UINT command = 100;
+    for (const char* item : items) {
+        if (item) {
+            AppendMenuA(menu, MF_STRING, command++, item);
+        } else {
+            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        }
+    }
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title);
+}
+
+HMENU MenuBar() {
+    HMENU bar = CreateMenu();
+    AddMenu(bar, "&File",
+            {"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", nullptr, "E&xit"});
+    AddMenu(bar, "&Edit",
+            {"&Undo\tCtrl+Z", nullptr, "&Insert Row\tIns", "&Delete Row\tDel", "&Edit Row...\tCtrl+E"});
+    AddMenu(bar, "&Tools", {"Show &Recipe...\tCtrl+R", "Re-Index Recipes"});
+    AddMenu(bar, "&Help", {"&About..."});
+    return bar;
+}
+
+void AddList(HWND window, HINSTANCE instance) {
+    RECT client;
+    GetClientRect(window, &client);
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, 0, 0,
+                                client.right, client.bottom, window, nullptr, instance, nullptr);
+    const char* headings[] = {"Recipe #", "Use Item",   "Use Index", "On Item",
+                              "On Index", "To Produce", "Sellable?"};
+    for (int column = 0; column < 7; ++column) {
+        LVCOLUMNA description{};
+        description.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        description.cx = column % 2 == 1 ? 200 : 70;
+        description.pszText = const_cast<char*>(headings[column]);
+        description.iSubItem = column;
+        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
+                     reinterpret_cast<LPARAM>(&description));
+    }
+}
 
 LRESULT CALLBACK BareWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
@@ -19,7 +67,8 @@ LRESULT CALLBACK BareWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 }  // namespace
 
 int main() {
-    ReportFirstPaintOf("BareWindow");
+    ReportFirstPaintOf(WC_LISTVIEWA);
+    InitCommonControls();
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -30,7 +79,8 @@ int main() {
     windowClass.lpszClassName = "BareWindow";
     RegisterClassExA(&windowClass);
     HWND window = CreateWindowExA(0, "BareWindow", "Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
-                                  CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, 0, nullptr, MenuBar(), instance, nullptr);
+    AddList(window, instance);
     ShowWindow(window, SW_SHOWDEFAULT);
     UpdateWindow(window);
     MSG message;
