@@ -10,13 +10,14 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include "bench/bare_menu.h"
 #include "bench/startup/first_paint_probe.h"
 
 namespace {
 
-void AddMenu(QMenuBar* bar, const char* title, std::initializer_list<const char*> items) {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(title));
-    for (const char* item : items) {
+void AddMenu(QMenuBar* bar, const bench::BareMenu& popup) {
+    QMenu* menu = bar->addMenu(QString::fromLatin1(popup.title));
+    for (const char* item : popup.items) {
         if (item) {
             menu->addAction(QString::fromLatin1(item));
         } else {
@@ -35,12 +36,9 @@ int main(int, char** argv) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Quillax"));
     QMenuBar* bar = window.menuBar();
-    AddMenu(bar, "&File",
-            {"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", nullptr, "E&xit"});
-    AddMenu(bar, "&Edit",
-            {"&Undo\tCtrl+Z", nullptr, "&Insert Row\tIns", "&Delete Row\tDel", "&Edit Row...\tCtrl+E"});
-    AddMenu(bar, "&Tools", {"Show &Recipe...\tCtrl+R", "Re-Index Recipes"});
-    AddMenu(bar, "&Help", {"&About..."});
+    for (const bench::BareMenu& popup : bench::BARE_MENUS) {
+        AddMenu(bar, popup);
+    }
 
     QStandardItemModel model(0, 7);
     model.setHorizontalHeaderLabels(

@@ -8,33 +8,29 @@
 // The system headers need windows.h first.
 #include <commctrl.h>
 
-#include <initializer_list>
-
+#include "bench/bare_menu.h"
 #include "bench/windows/first_paint_report.h"
 
 namespace {
 
-void AddMenu(HMENU bar, const char* title, std::initializer_list<const char*> items) {
+void AddMenu(HMENU bar, const bench::BareMenu& popup) {
     HMENU menu = CreatePopupMenu();
     UINT command = 100;
-    for (const char* item : items) {
+    for (const char* item : popup.items) {
         if (item) {
             AppendMenuA(menu, MF_STRING, command++, item);
         } else {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         }
     }
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title);
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), popup.title);
 }
 
 HMENU MenuBar() {
     HMENU bar = CreateMenu();
-    AddMenu(bar, "&File",
-            {"&New...\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", nullptr, "E&xit"});
-    AddMenu(bar, "&Edit",
-            {"&Undo\tCtrl+Z", nullptr, "&Insert Row\tIns", "&Delete Row\tDel", "&Edit Row...\tCtrl+E"});
-    AddMenu(bar, "&Tools", {"Show &Recipe...\tCtrl+R", "Re-Index Recipes"});
-    AddMenu(bar, "&Help", {"&About..."});
+    for (const bench::BareMenu& popup : bench::BARE_MENUS) {
+        AddMenu(bar, popup);
+    }
     return bar;
 }
 
