@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/regular_file.h"
+#include "recipe/files/regular_file.h"
 
 InputFile OpenInputFile(const std::string& name, bool inputClosed) {
     if (name == "-" || name == "/dev/stdin") {

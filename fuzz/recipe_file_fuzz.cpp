@@ -16,7 +16,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/recipe_load.h"
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "recipe/file_calls.h"
-#include "recipe/file_identity.h"
+#include "recipe/files/file_calls.h"
+#include "recipe/files/regular_file.h"
 #include "recipe/hooks.h"
 #include "recipe/recipe_load.h"
 #include "recipe/record_walk.h"
-#include "recipe/regular_file.h"
+#include "recipe/remembered_file.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "recipe/file_identity.h"
-#include "recipe/file_replace.h"
+#include "recipe/files/file_replace.h"
 #include "recipe/hooks.h"
 #include "recipe/recipe_record.h"
 #include "recipe/recipe_save.h"
+#include "recipe/remembered_file.h"
 #include "recipe/undo_history.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "platform/win32.h"
-#include "recipe/file_identity.h"
 #include "recipe/recipe_load.h"
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
+#include "recipe/remembered_file.h"
 #include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"

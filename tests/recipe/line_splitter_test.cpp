@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <ostream>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/line_splitter.h"
 #include "tests/recipe/recipe_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/hooks.h"
 #include "recipe/undo_history.h"
 

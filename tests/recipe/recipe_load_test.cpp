@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <random>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/recipe_record.h"
 #include "tests/recipe/recipe_fixture.h"
 

@@ -25,7 +25,7 @@
 #include <iostream>
 #include <map>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/undo_history.h"
 #include "tests/recipe/recipe_fixture.h"
 #include "tests/support/child_process.h"

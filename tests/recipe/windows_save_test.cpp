@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 #include "tests/recipe/recipe_fixture.h"
 
 namespace {

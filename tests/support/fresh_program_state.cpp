@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "recipe/file_calls.h"
-#include "recipe/file_identity.h"
+#include "recipe/files/file_calls.h"
 #include "recipe/recipe_table.h"
+#include "recipe/remembered_file.h"
 #include "recipe/undo_history.h"
 #include "ui/list_sort.h"
 #include "ui/recipe_list.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "platform/headless/run_program.h"
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"

@@ -2,7 +2,7 @@
 
 // The in-place overwrite with its copy of the old content.
 
-#include "recipe/overwrite_in_place.h"
+#include "recipe/files/overwrite_in_place.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "recipe/file_calls.h"
-#include "recipe/file_writing.h"
-#include "recipe/link_target.h"
-#include "recipe/regular_file.h"
+#include "recipe/files/file_calls.h"
+#include "recipe/files/file_writing.h"
+#include "recipe/files/folders.h"
+#include "recipe/files/regular_file.h"
 
 namespace {
 

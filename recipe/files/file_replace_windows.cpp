@@ -8,31 +8,13 @@
 
 #include <cstring>
 
-#include "recipe/file_calls.h"
-#include "recipe/file_replace.h"
+#include "recipe/files/file_calls.h"
+#include "recipe/files/file_replace.h"
+#include "recipe/files/folders.h"
 
 namespace {
 
 constexpr char TEMPORARY_PREFIX[] = "qlx";
-
-// Writes the folder part of path, with its separator, or "." for a bare name. Both separators and
-// a drive's own folder ("C:name") are understood.
-bool FolderOf(const char* path, char (&folder)[MAX_PATH]) {
-    std::size_t length = std::strlen(path);
-    while (length > 0 && path[length - 1] != '/' && path[length - 1] != '\\' && path[length - 1] != ':') {
-        --length;
-    }
-    if (length == 0) {
-        std::strcpy(folder, ".");
-        return true;
-    }
-    if (length >= sizeof folder) {
-        return false;
-    }
-    std::memcpy(folder, path, length);
-    folder[length] = '\0';
-    return true;
-}
 
 // A target that exists must be a file this user may write; opening it for writing is the test,
 // and the handle is closed at once, since the system moves nothing over an open file.
@@ -84,7 +66,7 @@ ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::siz
     if (exists && !MayWriteExisting(path, attributes)) {
         return ReplaceOutcome::OpenFailed;
     }
-    char folder[MAX_PATH];
+    char folder[PATH_MAX];
     char temporary[MAX_PATH];
     if (!FolderOf(path, folder) || fileCalls.getTempFileName(folder, TEMPORARY_PREFIX, 0, temporary) == 0) {
         // No new file can be made beside the target: a new target cannot be created either, and an

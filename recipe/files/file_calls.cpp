@@ -2,7 +2,7 @@
 
 // The system's own file calls behind the seam.
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 
 // The remembered identity of the document's file and the comparison with the file as it is now.
 
-#include "recipe/file_identity.h"
+#include "recipe/remembered_file.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // The system's own file calls behind the seam, on Windows.
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 #include <climits>
 

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "recipe/file_replace.h"
+#include "recipe/files/file_replace.h"
 
 // Overwrites the regular file that path names, open for writing as fd with the status given, with
 // bytes, and closes fd. Its old content is copied to a temporary file first, beside it or else in

@@ -4,7 +4,7 @@
 // as a write failure; a temporary file outlives the call only when it holds the old content of a
 // target that could not be put back.
 
-#include "recipe/file_replace.h"
+#include "recipe/files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,19 +12,20 @@
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/file_attributes.h"
-#include "recipe/file_calls.h"
-#include "recipe/file_writing.h"
-#include "recipe/link_target.h"
-#include "recipe/overwrite_in_place.h"
-#include "recipe/regular_file.h"
+#include "recipe/files/file_attributes.h"
+#include "recipe/files/file_calls.h"
+#include "recipe/files/file_writing.h"
+#include "recipe/files/folders.h"
+#include "recipe/files/overwrite_in_place.h"
+#include "recipe/files/regular_file.h"
+#include "recipe/files/symlink_target.h"
 
 namespace {
 
 enum class AtomicOutcome {
     Replaced,
     WriteFailed,  // a write, flush, close or rename failed; no temporary file is left
-    CannotKeep,   // no temporary file with what the target has could be made; nothing changed
+    CannotMatch,  // no temporary file with what the target has could be made; nothing changed
 };
 
 // A replace by rename that was tried ends the save, whether it worked or not.
@@ -60,45 +61,45 @@ mode_t NewFileMode() {
 }
 
 // The target a temporary file must match: its status, and a descriptor to read its attributes.
-struct KeptTarget {
+struct TargetToMatch {
     int fd;
     const struct stat& status;
 };
 
 // Gives the temporary file what the target has, or the mode a newly created file would get.
-bool MatchTarget(int fd, const KeptTarget* keep) {
-    if (keep == nullptr) {
+bool MatchTarget(int fd, const TargetToMatch* match) {
+    if (match == nullptr) {
         return fileCalls.fchmod(fd, NewFileMode()) == 0;
     }
     struct stat own;
     if (fileCalls.fstat(fd, &own) != 0) {
         return false;
     }
-    if ((own.st_uid != keep->status.st_uid || own.st_gid != keep->status.st_gid) &&
-        fileCalls.fchown(fd, keep->status.st_uid, keep->status.st_gid) != 0) {
+    if ((own.st_uid != match->status.st_uid || own.st_gid != match->status.st_gid) &&
+        fileCalls.fchown(fd, match->status.st_uid, match->status.st_gid) != 0) {
         return false;
     }
     // The mode is set last, since changing the owner may clear the set-user and set-group bits, and
     // it agrees with an access ACL copied before it.
-    return CopyExtendedAttributes(keep->fd, fd) &&
-           fileCalls.fchmod(fd, keep->status.st_mode & PERMISSION_BITS) == 0;
+    return CopyExtendedAttributes(match->fd, fd) &&
+           fileCalls.fchmod(fd, match->status.st_mode & PERMISSION_BITS) == 0;
 }
 
-AtomicOutcome ReplaceByRename(const char* target, const KeptTarget* keep, const char* bytes,
+AtomicOutcome ReplaceByRename(const char* target, const TargetToMatch* match, const char* bytes,
                               std::size_t length) {
     char folder[PATH_MAX];
     char temporary[PATH_MAX];
     if (!FolderOf(target, folder)) {
-        return AtomicOutcome::CannotKeep;
+        return AtomicOutcome::CannotMatch;
     }
     int fd = CreateTemporaryFile(folder, temporary);
     if (fd < 0) {
-        return AtomicOutcome::CannotKeep;
+        return AtomicOutcome::CannotMatch;
     }
-    if (!MatchTarget(fd, keep)) {
+    if (!MatchTarget(fd, match)) {
         fileCalls.close(fd);
         fileCalls.unlink(temporary);
-        return AtomicOutcome::CannotKeep;
+        return AtomicOutcome::CannotMatch;
     }
     if (!WriteFlushClose(fd, bytes, length) || fileCalls.rename(temporary, target) != 0) {
         fileCalls.unlink(temporary);
@@ -122,9 +123,9 @@ ReplaceOutcome ReplaceExisting(const char* path, const char* bytes, std::size_t 
         return ReplaceOutcome::OpenFailed;
     }
     if (status.st_nlink == 1) {
-        KeptTarget keep{fd, status};
-        AtomicOutcome outcome = ReplaceByRename(path, &keep, bytes, length);
-        if (outcome != AtomicOutcome::CannotKeep) {
+        TargetToMatch match{fd, status};
+        AtomicOutcome outcome = ReplaceByRename(path, &match, bytes, length);
+        if (outcome != AtomicOutcome::CannotMatch) {
             fileCalls.close(fd);
             return TriedOutcome(outcome);
         }
@@ -134,7 +135,7 @@ ReplaceOutcome ReplaceExisting(const char* path, const char* bytes, std::size_t 
 
 ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length) {
     AtomicOutcome outcome = ReplaceByRename(path, nullptr, bytes, length);
-    if (outcome != AtomicOutcome::CannotKeep) {
+    if (outcome != AtomicOutcome::CannotMatch) {
         return TriedOutcome(outcome);
     }
     int fd = fileCalls.open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -154,8 +155,8 @@ ReplaceOutcome CreateNew(const char* path, const char* bytes, std::size_t length
 
 ReplaceOutcome ReplaceFileContents(const char* path, const char* bytes, std::size_t length,
                                    char (&keptAt)[PATH_MAX]) {
-    LinkTarget target;
-    if (!FindLinkTarget(path, target)) {
+    SymlinkTarget target;
+    if (!FindSymlinkTarget(path, target)) {
         return ReplaceOutcome::OpenFailed;
     }
     if (!target.exists) {

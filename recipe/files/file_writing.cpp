@@ -3,12 +3,12 @@
 // Writing through the file-call seam. Temporary files share one name pattern, so anything a crash
 // leaves behind is known for what it is.
 
-#include "recipe/file_writing.h"
+#include "recipe/files/file_writing.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "recipe/file_identity.h"
+#include "recipe/files/file_identity.h"
 
 bool ReadFileIdentity(const char* path, FileIdentity& identity) {
     WIN32_FILE_ATTRIBUTE_DATA data;

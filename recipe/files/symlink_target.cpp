@@ -2,14 +2,15 @@
 
 // Link resolution over lstat and readlink; a relative link is read from the link's own folder.
 
-#include "recipe/link_target.h"
+#include "recipe/files/symlink_target.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
+#include "recipe/files/folders.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool CopyPath(char (&to)[PATH_MAX], const char* folder, const char* name) {
 }
 
 // Replaces target.path, a link, by the path it points to.
-bool StepThroughLink(LinkTarget& target) {
+bool StepThroughLink(SymlinkTarget& target) {
     char linked[PATH_MAX];
     ssize_t length = fileCalls.readlink(target.path, linked, sizeof linked);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof linked) {
@@ -44,18 +45,7 @@ bool StepThroughLink(LinkTarget& target) {
 
 }  // namespace
 
-bool FolderOf(const char* path, char (&folder)[PATH_MAX]) {
-    const char* lastSlash = std::strrchr(path, '/');
-    std::size_t length = lastSlash == nullptr ? 0 : static_cast<std::size_t>(lastSlash - path) + 1;
-    if (length >= PATH_MAX) {
-        return false;
-    }
-    std::memcpy(folder, path, length);
-    folder[length] = '\0';
-    return true;
-}
-
-bool FindLinkTarget(const char* path, LinkTarget& target) {
+bool FindSymlinkTarget(const char* path, SymlinkTarget& target) {
     if (!CopyPath(target.path, "", path)) {
         return false;
     }

@@ -2,14 +2,14 @@
 
 // The one way the reader and the writer open an existing file, and the checker a file or FIFO.
 
-#include "recipe/regular_file.h"
+#include "recipe/files/regular_file.h"
 
 #include <fcntl.h>
 #include <poll.h>
 
 #include <cerrno>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 namespace {
 

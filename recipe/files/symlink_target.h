@@ -5,7 +5,7 @@
 
 #include <climits>
 
-struct LinkTarget {
+struct SymlinkTarget {
     char path[PATH_MAX];
     bool exists;  // false: nothing is there yet, a write creates it
 };
@@ -13,8 +13,4 @@ struct LinkTarget {
 // False when the path cannot be followed: a loop of links, a name too long, or a part of the way
 // that is no folder or cannot be searched. A missing folder on the way is no error here: the file
 // then does not exist, and creating it is what fails.
-bool FindLinkTarget(const char* path, LinkTarget& target);
-
-// Writes the folder part of path, ending in '/', or an empty string for a bare name; false when it
-// does not fit.
-bool FolderOf(const char* path, char (&folder)[PATH_MAX]);
+bool FindSymlinkTarget(const char* path, SymlinkTarget& target);

@@ -6,7 +6,7 @@
 // Windows has its own table.
 
 #if defined(_WIN32)
-#include "recipe/file_calls_windows.h"
+#include "recipe/files/file_calls_windows.h"
 #else
 
 #include <sys/stat.h>

@@ -3,11 +3,11 @@
 // Opening a path only when it names a regular file, on Windows: a device name such as NUL or CON
 // opens, but is refused here.
 
-#include "recipe/regular_file.h"
+#include "recipe/files/regular_file.h"
 
 #include <cerrno>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 int OpenRegularFile(const char* path, int accessMode, struct stat& status) {
     int fd = fileCalls.open(path, accessMode | O_CLOEXEC, 0);

@@ -4,7 +4,7 @@
 // same value is not set again: a security label the system gave it on creation may be one that
 // only the system may set.
 
-#include "recipe/file_attributes.h"
+#include "recipe/files/file_attributes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "recipe/file_calls.h"
+#include "recipe/files/file_calls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "recipe/file_identity.h"
+#include "recipe/files/file_identity.h"
 
 bool ReadFileIdentity(const char* path, FileIdentity& identity) {
     struct stat status;
