@@ -16,6 +16,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/run_program.h"
 #include "recipe/recipe_table.h"
+#include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "tests/support/fresh_program_state.h"
 #include "tests/support/recipe_files.h"
@@ -118,14 +119,15 @@ void SortByUseItem(benchmark::State& state) {
     });
 }
 
-// Times a key pressed on the top row; the other key, untimed, puts the row count back.
+// Times a key pressed on the top row, which Home selects; the other key, untimed, puts the row
+// count back.
 void PressOnTopRow(benchmark::State& state, int rows, UINT timedKey, UINT restoringKey) {
     RunOnFile(state, rows, [&](Session& session, const std::string&) {
         for (auto _ : state) {
-            session.ClickListItem(0);
+            session.PressKey(VK_HOME);
             session.PressKey(timedKey);
             state.PauseTiming();
-            session.ClickListItem(0);
+            session.PressKey(VK_HOME);
             session.PressKey(restoringKey);
             state.ResumeTiming();
         }
@@ -167,6 +169,74 @@ void UndoNew(benchmark::State& state) {
     });
 }
 
+// Undo and Redo of a change of every row (New), each with the first page painted: within one
+// frame of 16.7 ms at 1024 rows, the history's counters give its memory.
+void UndoAndRedoNew(benchmark::State& state, bool timeRedo) {
+    RunOnFile(state, Rows(state), [&](Session& session, const std::string&) {
+        session.PressKey('N', ModCtrl);
+        state.counters["bytes per step"] = static_cast<double>(UndoHistoryBytes());
+        for (auto _ : state) {
+            if (!timeRedo) {
+                session.ChooseMenuItem(IDM_UNDO);
+                PaintVisibleCells();
+            }
+            state.PauseTiming();
+            session.ChooseMenuItem(timeRedo ? IDM_UNDO : IDM_REDO);
+            state.ResumeTiming();
+            if (timeRedo) {
+                session.ChooseMenuItem(IDM_REDO);
+                PaintVisibleCells();
+            }
+        }
+    });
+}
+
+void UndoNewAndPaint(benchmark::State& state) {
+    UndoAndRedoNew(state, false);
+}
+
+void RedoNewAndPaint(benchmark::State& state) {
+    UndoAndRedoNew(state, true);
+}
+
+// The history's memory after 100 steps that each take or put back every row of a full table.
+void HundredStepsOfEveryRow(benchmark::State& state) {
+    RunOnFile(state, Rows(state), [&](Session& session, const std::string&) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            ClearUndoHistory();
+            state.ResumeTiming();
+            for (int step = 0; step < 100; step += 2) {
+                session.PressKey('A', ModCtrl);
+                session.PressKey('X', ModCtrl);
+                session.PressKey('V', ModCtrl);
+            }
+        }
+        state.counters["bytes for 100 steps"] = static_cast<double>(UndoHistoryBytes());
+        state.counters["table bytes"] = static_cast<double>(sizeof recipeTable);
+    });
+}
+
+// 1000 records pasted into a table of 24 rows, the first page painted; Undo, untimed, takes them
+// out again.
+void PasteThousandRowsAndPaint(benchmark::State& state) {
+    RunOnFile(state, 24, [&](Session& session, const std::string&) {
+        std::string records;
+        for (int record = 0; record < 1000; ++record) {
+            records += quillax_test::RecordLine(Numbered("Part", record), 0, "Oven", 0,
+                                                Numbered("Bread", record), false);
+        }
+        session.PutOnClipboard(records);
+        for (auto _ : state) {
+            session.PressKey('V', ModCtrl);
+            PaintVisibleCells();
+            state.PauseTiming();
+            session.PressKey('Z', ModCtrl);
+            state.ResumeTiming();
+        }
+    });
+}
+
 // Row 1 makes Salt from Salt and Salt: its chain runs to the visit budget.
 void ShowRecipeOnACycle(benchmark::State& state) {
     DialogOnTopRow(state, 'R', VK_ESCAPE);
@@ -186,5 +256,9 @@ BENCHMARK(DeleteRowAtTop)->Apply(Sizes);
 BENCHMARK(EditRowOk)->Apply(Sizes);
 BENCHMARK(UndoNew)->Apply(Sizes);
 BENCHMARK(ShowRecipeOnACycle)->Apply(Sizes);
+BENCHMARK(UndoNewAndPaint)->Apply(Sizes);
+BENCHMARK(RedoNewAndPaint)->Apply(Sizes);
+BENCHMARK(HundredStepsOfEveryRow)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PasteThousandRowsAndPaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

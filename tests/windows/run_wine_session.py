@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The Windows program as a user runs it under Wine, beside the Linux program. Each is started on
 the same recipe file under one Xvfb and driven by xdotool through the same session: open the file
-through the open dialog, insert a row, edit it, insert one more and take it back with Ctrl+Z, sort
-by a column, save, Show Recipe, Save As onto another file that exists (No keeps it, Yes replaces
+through the open dialog, insert a row, edit it, insert one more and take it back with Ctrl+Z, cut
+the first two rows selected with Shift+Down and paste them after the last, sort by a column, save, Show Recipe, Save As onto another file that exists (No keeps it, Yes replaces
 it), Save As café.txt, and close. Both must exit with 0, and the bytes the Windows program saved
 must equal those the Linux program saved and those the file format gives, in all three files.
 
@@ -23,8 +23,9 @@ from run_e2e import TIMEOUT, Desktop, open_insert_and_edit, record, start_displa
 
 ORIGINAL = record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True)
 OTHER = record("Salt", 0, "Salt", 0, "Salt", False)
-# Sorted by Use Item and saved in that order; the links keep the table's own row numbers.
-EXPECTED = (record("Bread", 0, "Butter", 1, "Toast", True) + record("Milk", 0, "Churn", 0, "Butter", True) +
+# Sorted by Use Item and saved in that order; the links keep the table's own row numbers, which
+# the move through the clipboard made Sugar 1, Milk 2 and Bread 3.
+EXPECTED = (record("Bread", 0, "Butter", 2, "Toast", True) + record("Milk", 0, "Churn", 0, "Butter", True) +
             record("Sugar", 0, "Water", 0, "Dough", False))
 
 # Where the Use Item heading is, from the window's top left corner: below the menu bar, past the
@@ -61,6 +62,9 @@ def session(desktop, program, recipes_as_typed, screenshot):
     # A row inserted by mistake goes again with Ctrl+Z.
     desktop.keys("Insert")
     desktop.keys("ctrl+z")
+    # Milk and Bread go to the end: cut, the selection taken from the row left (Ctrl+Space), and
+    # pasted where no row is selected.
+    desktop.keys("Home", "shift+Down", "ctrl+x", "ctrl+space", "ctrl+v")
     where = desktop.geometry(main_window)
     desktop.click_at(where["X"] + USE_ITEM_HEADING[0], where["Y"] + USE_ITEM_HEADING[1])
     desktop.focus(main_window)
