@@ -19,9 +19,10 @@ using headless::ModNone;
 using headless::ModShift;
 using headless::Session;
 
-constexpr UINT EVERY_COMMAND[] = {IDM_ABOUT,     IDM_EXIT, IDM_NEW,     IDM_SAVE,
-                                  IDM_SAVEAS,    IDM_OPEN, IDM_EDITROW, IDM_SHOWRECIPE,
-                                  IDM_DELETEROW, IDM_UNDO, IDM_REINDEX, IDM_INSERTROW};
+constexpr UINT EVERY_COMMAND[] = {IDM_ABOUT, IDM_EXIT,      IDM_NEW,        IDM_SAVE,      IDM_SAVEAS,
+                                  IDM_OPEN,  IDM_EDITROW,   IDM_SHOWRECIPE, IDM_DELETEROW, IDM_UNDO,
+                                  IDM_REDO,  IDM_REINDEX,   IDM_INSERTROW,  IDM_CUT,       IDM_COPY,
+                                  IDM_PASTE, IDM_SELECTALL, IDM_FIND,       IDM_FINDNEXT};
 
 std::set<UINT> GrayedCommands(const Session& session) {
     std::set<UINT> grayed;
@@ -42,8 +43,9 @@ class CommandStateTest : public EditorTest {};
 TEST_F(CommandStateTest, StartsWithBareTitleAndEveryCommandThatNeedsRowsGrayed) {
     Run([](Session& session) {
         EXPECT_EQ(session.Caption(), "Quillax");
-        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_SAVE, IDM_UNDO, IDM_SAVEAS, IDM_DELETEROW,
-                                                           IDM_EDITROW, IDM_REINDEX, IDM_SHOWRECIPE}));
+        EXPECT_EQ(GrayedCommands(session),
+                  (std::set<UINT>{IDM_SAVE, IDM_UNDO, IDM_REDO, IDM_SAVEAS, IDM_DELETEROW, IDM_EDITROW,
+                                  IDM_REINDEX, IDM_SHOWRECIPE, IDM_CUT, IDM_COPY, IDM_PASTE, IDM_SELECTALL}));
         EXPECT_TRUE(session.ListCells().empty());
     });
 }
@@ -145,12 +147,15 @@ TEST_F(CommandStateTest, ShowRecipeFollowsTheSelectionWhileRowCommandsFollowTheR
     const std::string path = WriteRecipes("bread.txt", BREAD);
     Run([&](Session& session) {
         Open(session, path);
-        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO, IDM_SHOWRECIPE}));
+        EXPECT_EQ(GrayedCommands(session),
+                  (std::set<UINT>{IDM_UNDO, IDM_REDO, IDM_SHOWRECIPE, IDM_CUT, IDM_COPY, IDM_PASTE}));
         session.PressKey('R', ModCtrl);
         EXPECT_TRUE(NothingOpened(session));
 
         session.ClickListItem(1);
-        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO}));
+        EXPECT_EQ(GrayedCommands(session), (std::set<UINT>{IDM_UNDO, IDM_REDO, IDM_PASTE}));
+        session.PutOnClipboard("any text");
+        EXPECT_FALSE(session.MenuItemGrayed(IDM_PASTE)) << "another program's text can be pasted";
         session.PressKey('R', ModCtrl);
         EXPECT_EQ(session.DialogCaption(), "Show Recipe");
     });
