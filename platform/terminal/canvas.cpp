@@ -61,6 +61,7 @@ unsigned Canvas::Attributes(Look look) const {
         case Look::Grayed:
             return colours ? COLOR_PAIR(GRAYED_PAIR) : A_DIM;
         case Look::Heading:
+        case Look::Caret:
             return A_BOLD | A_UNDERLINE;
         case Look::Field:
             return colours ? COLOR_PAIR(FIELD_PAIR) : A_UNDERLINE;

@@ -20,6 +20,7 @@ enum class Look {
     MenuHighlight,  // the highlighted item, a focused control, a selected row
     Grayed,         // an item or control that cannot be chosen
     Heading,        // a list's heading row
+    Caret,          // the focused row of a list, when it is not selected
     Field,          // an edit box
     Mnemonic,       // the underlined letter of a label, on the bar
 };

@@ -203,11 +203,14 @@ void DrawListView(DrawContext& context, const view::WindowState& record, const C
     const int rows = place.lines - 1;
     const int count = view::ListItemCount(list);
     ListScroll& scroll = context.scrolls[list];
-    KeepInView(scroll, view::ListFocusedItem(list), count, rows);
+    const int focusedItem = view::ListFocusedItem(list);
+    KeepInView(scroll, focusedItem, count, rows);
     for (int row = 0; row < rows && scroll.top + row < count; ++row) {
         const int item = scroll.top + row;
         const int line = place.line + 1 + row;
-        const Look look = view::ListItemSelected(list, item) ? Look::MenuHighlight : Look::Plain;
+        const Look look = view::ListItemSelected(list, item)          ? Look::MenuHighlight
+                          : item == focusedItem && GetFocus() == list ? Look::Caret
+                                                                      : Look::Plain;
         context.canvas.Fill(
             CellRect{line, place.column, 1, std::min(left, place.column + place.columns) - place.column},
             look);

@@ -7,6 +7,9 @@
 #include "platform/terminal/key_decoding.h"
 
 #include <curses.h>
+#include <term.h>
+
+#include <string>
 
 #include "platform/code_page.h"
 
@@ -110,7 +113,50 @@ TerminalInput FromCharacter(wint_t code) {
     return key;
 }
 
+// The names of the modified keys in a terminal's description: the key's own part, then a digit
+// for its modifiers as xterm numbers them (2 Shift, 3 Alt, 5 Ctrl, and their sums plus one).
+struct NamedKey {
+    const char* name;
+    UINT virtualKey;
+};
+constexpr NamedKey NAMED_KEYS[] = {
+    {"kUP", VK_UP},   {"kDN", VK_DOWN},   {"kLFT", VK_LEFT}, {"kRIT", VK_RIGHT}, {"kHOM", VK_HOME},
+    {"kEND", VK_END}, {"kPRV", VK_PRIOR}, {"kNXT", VK_NEXT}, {"kIC", VK_INSERT}, {"kDC", VK_DELETE}};
+struct NamedModifiers {
+    char digit;
+    unsigned modifiers;
+};
+constexpr NamedModifiers NAMED_MODIFIERS[] = {{'2', ModShift},           {'3', ModAlt},
+                                              {'4', ModShift | ModAlt},  {'5', ModCtrl},
+                                              {'6', ModShift | ModCtrl}, {'7', ModAlt | ModCtrl}};
+
 }  // namespace
+
+std::vector<ModifiedKey> ModifiedKeyCodes() {
+    std::vector<ModifiedKey> keys;
+    for (const NamedKey& key : NAMED_KEYS) {
+        for (const NamedModifiers& held : NAMED_MODIFIERS) {
+            std::string name = std::string(key.name) + held.digit;
+            const char* sequence = tigetstr(name.data());
+            if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) {
+                continue;
+            }
+            if (const int code = key_defined(sequence); code > 0) {
+                keys.push_back({code, key.virtualKey, held.modifiers});
+            }
+        }
+    }
+    return keys;
+}
+
+TerminalInput DecodeModifiedKey(const std::vector<ModifiedKey>& keys, wint_t code, bool alt) {
+    for (const ModifiedKey& key : keys) {
+        if (static_cast<wint_t>(key.code) == code) {
+            return Key(key.virtualKey, key.modifiers | (alt ? ModAlt : ModNone), 0);
+        }
+    }
+    return {};
+}
 
 TerminalInput DecodeKey(wint_t code, bool isKeyCode, bool alt) {
     TerminalInput key = isKeyCode ? FromKeyCode(code) : FromCharacter(code);

@@ -5,6 +5,7 @@
 // virtual keys with modifiers and the character they type, clicks and the wheel in cells.
 
 #include <cwchar>
+#include <vector>
 
 #include "platform/driver.h"
 #include "platform/win32.h"
@@ -30,5 +31,17 @@ struct TerminalInput {
 // alt is true when an Esc came just before, which is how terminals send Alt. A character the code
 // page cannot hold keeps only typed.
 TerminalInput DecodeKey(wint_t code, bool isKeyCode, bool alt);
+
+// The key codes ncurses gives the terminal's arrows, Home, End, Page Up, Page Down, Insert and
+// Delete with Shift, Alt and Ctrl, which have no fixed numbers: they are read from the terminal's
+// description once ncurses has opened it.
+struct ModifiedKey {
+    int code;
+    UINT virtualKey;
+    unsigned modifiers;
+};
+std::vector<ModifiedKey> ModifiedKeyCodes();
+// The key for a code among them, or Nothing.
+TerminalInput DecodeModifiedKey(const std::vector<ModifiedKey>& keys, wint_t code, bool alt);
 
 }  // namespace platform::terminal

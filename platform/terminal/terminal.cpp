@@ -73,6 +73,7 @@ void Terminal::Open() {
         mouseinterval(0);
     }
     canvas.Open(utf8);
+    modifiedKeys = ModifiedKeyCodes();
     std::string restore = Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
     if (TerminalReportsMouse()) {
         restore += MOUSE_REPORTS_OFF;
@@ -141,6 +142,12 @@ TerminalInput Terminal::ReadPending() {
     }
     if (got == KEY_CODE_YES && code == KEY_RESIZE) {
         return TerminalInput{TerminalInput::Kind::Resize};
+    }
+    if (got == KEY_CODE_YES) {
+        if (TerminalInput modified = DecodeModifiedKey(modifiedKeys, code, alt);
+            modified.kind != TerminalInput::Kind::Nothing) {
+            return modified;
+        }
     }
     return DecodeKey(code, got == KEY_CODE_YES, alt);
 }

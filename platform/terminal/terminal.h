@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/terminal/canvas.h"
 #include "platform/terminal/key_decoding.h"
@@ -42,6 +43,7 @@ private:
     std::chrono::steady_clock::time_point lastPress{};
     int lastPressLine = -1;
     int lastPressColumn = -1;
+    std::vector<ModifiedKey> modifiedKeys;
     bool pressSeen = false;  // the left button's press was reported and its release not yet
 };
 

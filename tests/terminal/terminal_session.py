@@ -5,7 +5,8 @@ inserted and edited through Tab, Space and Enter, the list sorted by a click on 
 Recipe looked at, the table saved under a new name with Save As, changed again and left through
 Exit with No to the question. The bytes saved must equal those the desktop program saves for the
 same keys, when it is given, and the file opened must be untouched. Resized to 80 x 24 it must
-show the caption line, the headings and the rows whole; under the C locale on a terminal without
+show the caption line, the headings and the rows whole, and Ctrl with the arrows and Space
+select several rows; under the C locale on a terminal without
 colours a name that is not ASCII shows as "?", and copied and pasted in Edit Row it is saved
 as it was. Then: SIGHUP with unsaved
 changes writes nothing, SIGTERM and a crash give the terminal back as it was, and without a
@@ -198,6 +199,11 @@ def check_small_terminal(program, folder):
                 raise AssertionError(f"a row is cut at 80 x 24: {line!r}\n{screen}")
         if not re.fullmatch(r" *Quillax - \[recipes\.txt\] *\[x\]", lines[23]):
             raise AssertionError(f"the caption is not on the last line:\n{screen}")
+        # Ctrl with an arrow moves the focus alone and Ctrl+Space adds its row: Delete takes both.
+        tmux.keys("Down", "C-Down", "C-Space", "DC")
+        screen = tmux.wait_for(r"\(changed\)", "the rows deleted")
+        if any(line.strip() for line in screen.split("\n")[2:23]):
+            raise AssertionError(f"not both rows were deleted:\n{screen}")
     finally:
         tmux.close()
 
