@@ -114,7 +114,7 @@ bool SameRows(const RecipeRow* rows, std::int32_t count) {
 
 void Save(const std::string& path) {
     std::snprintf(filePath, sizeof filePath, "%s", path.c_str());
-    Check(SaveRecipeFile(TableOrder), "the save succeeds");
+    Check(SaveRecipeFile(TableOrder).Saved(), "the save succeeds");
 }
 
 // The size an input is grown to before it is fed again: several of the reader's blocks.
@@ -145,19 +145,19 @@ void CheckFile(const std::string& bytes, std::size_t readSize) {
     }
 
     fileCalls = systemFileCalls;
-    Check(LoadRecipeFile(input.c_str()), "a readable file loads");
+    Check(LoadRecipeFile(input.c_str()).Loaded(), "a readable file loads");
     CheckTable();
     std::memcpy(firstRead, recipeTable, sizeof firstRead);
     std::int32_t firstCount = rowCount;
 
     readLimit = readSize;
     fileCalls.read = ReadAFew;
-    Check(LoadRecipeFile(input.c_str()), "a readable file loads a few bytes at a time");
+    Check(LoadRecipeFile(input.c_str()).Loaded(), "a readable file loads a few bytes at a time");
     fileCalls = systemFileCalls;
     Check(SameRows(firstRead, firstCount), "the table does not depend on how the bytes arrive");
 
     Save(first);
-    Check(LoadRecipeFile(first.c_str()), "a saved file loads");
+    Check(LoadRecipeFile(first.c_str()).Loaded(), "a saved file loads");
     CheckTable();
     Check(SameRows(firstRead, firstCount), "a saved file loads as the table it came from");
     Save(second);

@@ -10,7 +10,6 @@
 
 #include "recipe/files/file_calls.h"
 #include "recipe/files/regular_file.h"
-#include "recipe/hooks.h"
 #include "recipe/recipe_load.h"
 #include "recipe/record_walk.h"
 #include "recipe/remembered_file.h"
@@ -23,28 +22,23 @@ RecipeRow loadedRows[MAX_RECIPES];
 
 }  // namespace
 
-bool LoadRecipeFile(const char* path, SkippedLines* skipped) {
+LoadResult LoadRecipeFile(const char* path) {
     struct stat opened;
     int fd = OpenRegularFile(path, O_RDONLY, opened);
     if (fd < 0) {
-        return false;
+        return {LoadOutcome::Failed, errno, {}};
     }
     RecordWalkListener nothingMore;
     const WalkOutcome walk = WalkRecords(fd, loadedRows, WhenTableFull::Stop, nothingMore);
     fileCalls.close(fd);
     if (walk.readError != 0) {
-        errno = walk.readError;
-        return false;
+        return {LoadOutcome::Failed, walk.readError, {}};
     }
     RememberFileIdentity(path);
     std::copy(loadedRows, loadedRows + walk.rows, recipeTable);
     rowCount = walk.rows;
     ReindexRecipes();
-    if (skipped != nullptr) {
-        *skipped = {walk.lostLines, walk.utf8Lines};
-    }
-    if (walk.recordsBeyondTable > 0) {
-        ReportToUser("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
-    }
-    return true;
+    const LoadOutcome outcome =
+        walk.recordsBeyondTable > 0 ? LoadOutcome::FirstRecipesLoaded : LoadOutcome::Loaded;
+    return {outcome, 0, {walk.lostLines, walk.utf8Lines}};
 }

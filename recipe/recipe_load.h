@@ -14,8 +14,20 @@ struct SkippedLines {
     std::int64_t utf8Lines = 0;
 };
 
-// Replaces the table with the file's records and re-indexes it. False, with the table, rowCount and
-// every row left as they were and errno saying why, when the file cannot be opened or a read fails
-// before its end. Beyond MAX_RECIPES records only the first ones are kept, and the user is told so;
+enum class LoadOutcome {
+    Loaded,
+    FirstRecipesLoaded,  // the file holds more than MAX_RECIPES records; the first ones were loaded
+    Failed,              // the file cannot be opened or a read failed before its end
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Failed;
+    int error = 0;         // on Failed: the errno value that says why
+    SkippedLines skipped;  // of a file that was read
+    bool Loaded() const { return outcome != LoadOutcome::Failed; }
+};
+
+// Replaces the table with the file's records and re-indexes it. On a failure the table, rowCount
+// and every row are left as they were. Beyond MAX_RECIPES records only the first ones are kept;
 // reading stops there, so no line after it is counted in skipped.
-bool LoadRecipeFile(const char* path, SkippedLines* skipped = nullptr);
+LoadResult LoadRecipeFile(const char* path);

@@ -2,12 +2,9 @@
 
 // SaveRecipeFile: the rows in display order as record lines, handed to the safe file replacement.
 
-#include <cstdio>
-
-#include "recipe/files/file_replace.h"
-#include "recipe/hooks.h"
-#include "recipe/recipe_record.h"
 #include "recipe/recipe_save.h"
+#include "recipe/files/file_replace.h"
+#include "recipe/recipe_record.h"
 #include "recipe/remembered_file.h"
 #include "recipe/undo_history.h"
 
@@ -29,33 +26,24 @@ std::size_t FormatInDisplayOrder(const DisplayOrder& displayOrder) {
 
 }  // namespace
 
-bool SaveRecipeFile(const DisplayOrder& displayOrder) {
+SaveResult SaveRecipeFile(const DisplayOrder& displayOrder) {
     if (filePath[0] == '\0') {
-        return false;
+        return {SaveOutcome::NoFileName, ""};
     }
     ReindexRecipes();
     char keptAt[PATH_MAX];
     switch (ReplaceFileContents(filePath, fileBytes, FormatInDisplayOrder(displayOrder), keptAt)) {
         case ReplaceOutcome::OpenFailed:
-            ReportToUser("Failed to open recipe file");
-            return false;
+            return {SaveOutcome::OpenFailed, ""};
         case ReplaceOutcome::WriteFailed:
-            ReportToUser("Failed to write recipe file");
-            return false;
-        case ReplaceOutcome::Damaged: {
-            char message[PATH_MAX + 128];
-            std::snprintf(
-                message, sizeof message,
-                "Failed to write recipe file. The file may be damaged; its old content is kept in %s",
-                keptAt);
-            ReportToUser(message);
-            return false;
-        }
+            return {SaveOutcome::WriteFailed, ""};
+        case ReplaceOutcome::Damaged:
+            return {SaveOutcome::Damaged, keptAt};
         case ReplaceOutcome::Replaced:
             break;
     }
     RememberFileIdentity(filePath);
     isDirty = 0;
     MarkUndoHistorySaved();
-    return true;
+    return {SaveOutcome::Saved, ""};
 }

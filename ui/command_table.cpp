@@ -14,7 +14,6 @@
 #include "ui/row_clipboard.h"
 #include "ui/row_commands.h"
 #include "ui/show_recipe_dialog.h"
-#include "ui/user_message.h"
 #include "ui/win_main.h"
 
 namespace {
@@ -89,7 +88,6 @@ bool RunCommand(WORD command) {
     for (const CommandEntry& entry : commandTable) {
         if (entry.command == command) {
             entry.run();
-            ShowHeldReport();
             return true;
         }
     }

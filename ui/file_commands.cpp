@@ -17,6 +17,7 @@
 #include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
+#include "ui/file_messages.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
 #include "ui/unsaved_changes.h"
@@ -115,9 +116,9 @@ void ShowOpenFailure(const char* name, int reason) {
 // the table, the list, the changed flag and Undo stay as they were, and the document has no file
 // name, so no later Save can write the table over the file that was not read.
 bool LoadChosenFile() {
-    SkippedLines skipped;
-    if (!LoadRecipeFile(filePath, &skipped)) {
-        ShowOpenFailure(fileTitle, errno);
+    const LoadResult loaded = LoadRecipeFile(filePath);
+    if (!loaded.Loaded()) {
+        ShowOpenFailure(fileTitle, loaded.error);
         return false;
     }
     // The rows on screen are the file's now: the table has no unsaved change, and no Undo may put
@@ -125,10 +126,26 @@ bool LoadChosenFile() {
     isDirty = 0;
     ClearUndoHistory();
     FillRecipeList();
-    if (skipped.lines > 0) {
-        ShowSkippedLinesNotice(skipped);
+    if (loaded.skipped.lines > 0) {
+        ShowSkippedLinesNotice(loaded.skipped);
+    }
+    if (loaded.outcome == LoadOutcome::FirstRecipesLoaded) {
+        UpdateCaptionAndCommands();
+        ShowUserMessage("Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
     }
     return true;
+}
+
+// Saves in the list's order; a failure is shown over the caption and command states as they are
+// after it.
+bool SaveInDisplayOrder() {
+    const SaveResult result = SaveRecipeFile(ListDisplayOrder());
+    if (result.Saved() || result.outcome == SaveOutcome::NoFileName) {
+        return result.Saved();
+    }
+    UpdateCaptionAndCommands();
+    ShowUserMessage(SaveFailureText(result).c_str());
+    return false;
 }
 
 // Another program wrote the file since it was read or saved here; No, the default, writes nothing.
@@ -187,7 +204,7 @@ bool SaveRecipeFileAs() {
         return false;
     }
     NameDocument(chosen);
-    return SaveRecipeFile(ListDisplayOrder());
+    return SaveInDisplayOrder();
 }
 
 bool SaveDocument() {
@@ -197,5 +214,5 @@ bool SaveDocument() {
     if (ChangedSinceRemembered(filePath) && !SaveOverChangedFileWanted()) {
         return false;
     }
-    return SaveRecipeFile(ListDisplayOrder());
+    return SaveInDisplayOrder();
 }

@@ -11,7 +11,6 @@
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
-#include "ui/user_message.h"
 #include "ui/win_main.h"
 
 namespace {
@@ -20,7 +19,6 @@ namespace {
 bool SaveBeforeGoingOn() {
     const bool saved = SaveDocument();
     UpdateCaptionAndCommands();
-    ShowHeldReport();
     return saved;
 }
 

@@ -4,14 +4,12 @@
 
 #include <cstring>
 
-#include "recipe/hooks.h"
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/recipe_list.h"
-#include "ui/user_message.h"
 #include "ui/win_main.h"
 
 HINSTANCE appInstance;
@@ -45,7 +43,6 @@ void OpenCommandLineFile(LPSTR commandLine) {
     }
     OpenRecipeFileNamed(commandLine);
     UpdateCaptionAndCommands();
-    ShowHeldReport();
 }
 
 }  // namespace
@@ -85,7 +82,6 @@ void RunDialog(int dialogId, DLGPROC procedure) {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
-    InstallReportHook(HoldReport);
     LoadStringA(instance, IDS_APPTITLE, captionText, TEXT_BUFFER_BYTES);
     LoadStringA(instance, IDS_WINDOWCLASS, windowClassName, TEXT_BUFFER_BYTES);
     RegisterMainWindowClass(instance);

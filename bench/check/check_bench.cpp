@@ -72,7 +72,7 @@ void BM_CheckFullFile(benchmark::State& state) {
 void BM_LoadFullFile(benchmark::State& state) {
     const std::string path = "/proc/self/fd/" + std::to_string(FullFile());
     for (auto _ : state) {
-        if (!LoadRecipeFile(path.c_str()) || rowCount != MAX_RECIPES) {
+        if (!LoadRecipeFile(path.c_str()).Loaded() || rowCount != MAX_RECIPES) {
             state.SkipWithError("the file did not load");
             return;
         }

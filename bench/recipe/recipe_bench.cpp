@@ -142,7 +142,7 @@ void BM_ReadFileFloor(benchmark::State& state) {
 void BM_LoadRecipeFile(benchmark::State& state) {
     const char* path = FullFile().c_str();
     for (auto _ : state) {
-        if (!LoadRecipeFile(path) || rowCount != MAX_RECIPES) {
+        if (!LoadRecipeFile(path).Loaded() || rowCount != MAX_RECIPES) {
             state.SkipWithError("the file did not load");
             return;
         }
@@ -153,7 +153,7 @@ void BM_SaveRecipeFile(benchmark::State& state) {
     FullFile();
     LoadRecipeFile(filePath);
     for (auto _ : state) {
-        if (!SaveRecipeFile(TableOrder)) {
+        if (!SaveRecipeFile(TableOrder).Saved()) {
             state.SkipWithError("the file was not saved");
             return;
         }

@@ -68,8 +68,9 @@ bool SameRow(const RecipeRow& left, const RecipeRow& right) {
 void ExpectCheckAgreesWithLoad(const CheckOutcome& outcome, const std::string& path) {
     ASSERT_TRUE(outcome.read) << path;
     const std::vector<RecipeRow>& checked = outcome.summary.rows;
-    SkippedLines skipped{-1, -1};
-    ASSERT_TRUE(LoadRecipeFile(path.c_str(), &skipped)) << path;
+    const LoadResult loaded = LoadRecipeFile(path.c_str());
+    ASSERT_TRUE(loaded.Loaded()) << path;
+    const SkippedLines& skipped = loaded.skipped;
     ASSERT_EQ(checked.size(), static_cast<std::size_t>(rowCount)) << path;
     // The editor stops reading at a record it has no room for, and counts no line after it.
     if (outcome.summary.findingsByKind[static_cast<std::size_t>(FindingKind::OverLimit)] == 0) {

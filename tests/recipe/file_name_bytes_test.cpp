@@ -20,7 +20,7 @@ TEST_F(FileNameBytesTest, FileNamesOfAnyBytesAreReadAndWrittenAsNamed) {
         SCOPED_TRACE(name);
         const std::string path = PathIn(name);
         WriteFileBytes(path, TWO_RECORDS);
-        ASSERT_TRUE(LoadRecipeFile(path.c_str()));
+        ASSERT_TRUE(LoadRecipeFile(path.c_str()).Loaded());
         EXPECT_EQ(rowCount, 2);
         recipeTable[0].sellable = 1;
         ASSERT_TRUE(SaveTo(path));

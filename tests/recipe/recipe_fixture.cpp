@@ -12,16 +12,12 @@
 #include <sstream>
 
 #include "recipe/files/file_calls.h"
-#include "recipe/hooks.h"
 #include "recipe/undo_history.h"
 
-std::vector<std::string> RecipeTest::reports;
+LoadResult RecipeTest::lastLoad;
+SaveResult RecipeTest::lastSave;
 
 namespace {
-
-void RecordReport(const char* message) {
-    RecipeTest::reports.emplace_back(message);
-}
 
 void PutName(char (&field)[NAME_FIELD_BYTES], const std::string& name) {
     ASSERT_LE(name.size(), static_cast<std::size_t>(NAME_MAX_CHARS));
@@ -50,6 +46,22 @@ void MakeFoldersWritable(const std::string& root) {
 }
 
 }  // namespace
+
+std::string Described(const SaveResult& result) {
+    switch (result.outcome) {
+        case SaveOutcome::Saved:
+            return "saved";
+        case SaveOutcome::NoFileName:
+            return "no file name";
+        case SaveOutcome::OpenFailed:
+            return "open failed";
+        case SaveOutcome::WriteFailed:
+            return "write failed";
+        case SaveOutcome::Damaged:
+            return "damaged, kept in " + result.keptAt;
+    }
+    return "unknown outcome";
+}
 
 void SetTable(const std::vector<RowNames>& rows) {
     ASSERT_LE(rows.size(), static_cast<std::size_t>(MAX_RECIPES));
@@ -95,8 +107,8 @@ void RecipeTest::SetUp() {
     isDirty = 0;
     ClearUndoHistory();
     fileCalls = systemFileCalls;
-    reports.clear();
-    InstallReportHook(RecordReport);
+    lastLoad = {};
+    lastSave = {};
     // A new folder of a random name; creating it fails when the name is taken, so none is shared.
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
@@ -111,7 +123,6 @@ void RecipeTest::SetUp() {
 
 void RecipeTest::TearDown() {
     fileCalls = systemFileCalls;
-    InstallReportHook(nullptr);
     MakeFoldersWritable(folder);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
@@ -131,10 +142,12 @@ std::vector<std::string> RecipeTest::EntriesIn(const std::string& path) {
 bool RecipeTest::LoadBytes(const std::string& bytes) {
     std::string path = PathIn("load.txt");
     WriteFileBytes(path, bytes);
-    return LoadRecipeFile(path.c_str());
+    lastLoad = LoadRecipeFile(path.c_str());
+    return lastLoad.Loaded();
 }
 
 bool RecipeTest::SaveTo(const std::string& path) {
     std::snprintf(filePath, sizeof filePath, "%s", path.c_str());
-    return SaveRecipeFile(TableOrder);
+    lastSave = SaveRecipeFile(TableOrder);
+    return lastSave.Saved();
 }

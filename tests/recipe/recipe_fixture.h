@@ -34,11 +34,15 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The display order of a list that shows the table unsorted.
 const RecipeRow* TableOrder(int listPosition);
 
-// Resets the document, undo and hooks, makes a scratch folder, and records every report.
+// What a save gave back, in words a test compares: "saved", "no file name", "open failed",
+// "write failed", or "damaged, kept in PATH".
+std::string Described(const SaveResult& result);
+
+// Resets the document and undo, makes a scratch folder, and keeps what the last load and save gave.
 class RecipeTest : public ::testing::Test {
 public:
-    // What the report hook received during the test.
-    static std::vector<std::string> reports;
+    static LoadResult lastLoad;
+    static SaveResult lastSave;
 
 protected:
     void SetUp() override;

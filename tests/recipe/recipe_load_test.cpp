@@ -117,9 +117,10 @@ TEST_F(RecipeLoadTest, CountsTheLinesASaveWillNotWriteBack) {
     for (bool oneByteReads : {false, true}) {
         fileCalls.read = oneByteReads ? ReadOneByte : systemFileCalls.read;
         for (const auto& lineCase : cases) {
-            SkippedLines skipped{-1, -1};
             WriteFileBytes(PathIn("load.txt"), lineCase.bytes);
-            EXPECT_TRUE(LoadRecipeFile(PathIn("load.txt").c_str(), &skipped)) << lineCase.name;
+            const LoadResult loaded = LoadRecipeFile(PathIn("load.txt").c_str());
+            EXPECT_TRUE(loaded.Loaded()) << lineCase.name;
+            const SkippedLines& skipped = loaded.skipped;
             const auto how = std::string(lineCase.name) + (oneByteReads ? ", read a byte at a time" : "");
             EXPECT_EQ(skipped.lines, lineCase.lines) << how;
             EXPECT_EQ(skipped.utf8Lines, lineCase.utf8Lines) << how;
@@ -220,7 +221,6 @@ TEST_F(RecipeLoadTest, TrimTrailingBlanks) {
 
 TEST_F(RecipeLoadTest, KeepsTheFirst1024RecordsAndSaysSo) {
     for (int records : {MAX_RECIPES, MAX_RECIPES + 7}) {
-        reports.clear();
         std::memset(&recipeTable[MAX_RECIPES - 1], 0, sizeof(RecipeRow));
         std::string bytes;
         for (int record = 0; record < records; ++record) {
@@ -229,12 +229,9 @@ TEST_F(RecipeLoadTest, KeepsTheFirst1024RecordsAndSaysSo) {
         ASSERT_TRUE(LoadBytes(bytes));
         EXPECT_EQ(rowCount, MAX_RECIPES);
         EXPECT_STREQ(recipeTable[MAX_RECIPES - 1].toProduce, "R1023");
-        std::vector<std::string> expected;
-        if (records > MAX_RECIPES) {
-            expected.emplace_back(
-                "Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
-        }
-        EXPECT_EQ(reports, expected) << records << " records";
+        EXPECT_EQ(lastLoad.outcome,
+                  records > MAX_RECIPES ? LoadOutcome::FirstRecipesLoaded : LoadOutcome::Loaded)
+            << records << " records";
     }
 }
 
@@ -256,7 +253,7 @@ TEST_F(RecipeLoadTest, FailuresLeaveTheTableAsItWas) {
         EXPECT_STREQ(recipeTable[1].useItem, "C") << what;
         EXPECT_EQ(recipeTable[1].useIndex, 1) << what;
     };
-    EXPECT_FALSE(LoadRecipeFile(PathIn("missing.txt").c_str()));
+    EXPECT_EQ(LoadRecipeFile(PathIn("missing.txt").c_str()).error, ENOENT);
     expectTableKept("missing file");
 
     // The read fails after two records were read.
@@ -267,9 +264,8 @@ TEST_F(RecipeLoadTest, FailuresLeaveTheTableAsItWas) {
     expectTableKept("read error");
 
     fileCalls = systemFileCalls;
-    EXPECT_FALSE(LoadRecipeFile(folder.c_str()));
+    EXPECT_FALSE(LoadRecipeFile(folder.c_str()).Loaded());
     expectTableKept("folder");
-    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

@@ -24,18 +24,17 @@ TEST_F(RecipeSaveTest, WritesTheRecordLayoutExactly) {
     std::string path = PathIn("example.txt");
     ASSERT_TRUE(SaveTo(path));
     EXPECT_EQ(ReadFileBytes(path), WORKED_EXAMPLE);
-    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(RecipeSaveTest, WritesInDisplayOrderWithTableNumbers) {
     SetTable({{"Milk", "Churn", "Butter", false}, {"Butter", "Bread", "Buttered Bread", true}});
     std::string path = PathIn("sorted.txt");
     std::snprintf(filePath, sizeof filePath, "%s", path.c_str());
-    ASSERT_TRUE(SaveRecipeFile([](int position) { return &recipeTable[rowCount - 1 - position]; }));
+    ASSERT_TRUE(SaveRecipeFile([](int position) { return &recipeTable[rowCount - 1 - position]; }).Saved());
     std::string lines = ReadFileBytes(path);
     EXPECT_EQ(lines, WORKED_EXAMPLE.substr(144) + WORKED_EXAMPLE.substr(0, 144));
 
-    ASSERT_TRUE(LoadRecipeFile(path.c_str()));
+    ASSERT_TRUE(LoadRecipeFile(path.c_str()).Loaded());
     EXPECT_STREQ(recipeTable[0].toProduce, "Buttered Bread");
     EXPECT_EQ(recipeTable[0].useIndex, 2);
 }
@@ -44,7 +43,8 @@ TEST_F(RecipeSaveTest, SkipsPositionsThatCannotBeRead) {
     SetTable({{"Milk", "Churn", "Butter", false}, {"Butter", "Bread", "Buttered Bread", true}});
     std::string path = PathIn("gap.txt");
     std::snprintf(filePath, sizeof filePath, "%s", path.c_str());
-    ASSERT_TRUE(SaveRecipeFile([](int position) { return position == 0 ? nullptr : &recipeTable[1]; }));
+    ASSERT_TRUE(
+        SaveRecipeFile([](int position) { return position == 0 ? nullptr : &recipeTable[1]; }).Saved());
     EXPECT_EQ(ReadFileBytes(path), WORKED_EXAMPLE.substr(144));
 }
 
@@ -58,7 +58,7 @@ TEST_F(RecipeSaveTest, SaveLoadSaveGivesTheSameBytes) {
     std::string first = PathIn("first.txt");
     std::string second = PathIn("second.txt");
     ASSERT_TRUE(SaveTo(first));
-    ASSERT_TRUE(LoadRecipeFile(first.c_str()));
+    ASSERT_TRUE(LoadRecipeFile(first.c_str()).Loaded());
     ASSERT_TRUE(SaveTo(second));
     EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
     EXPECT_STREQ(recipeTable[0].useItem, longName.c_str());
@@ -71,7 +71,7 @@ TEST_F(RecipeSaveTest, TrailingBlanksAreLostOnTheWayBack) {
     EXPECT_EQ(recipeTable[1].useIndex, 3);
     std::string path = PathIn("blanks.txt");
     ASSERT_TRUE(SaveTo(path));
-    ASSERT_TRUE(LoadRecipeFile(path.c_str()));
+    ASSERT_TRUE(LoadRecipeFile(path.c_str()).Loaded());
     EXPECT_STREQ(recipeTable[1].onItem, "Blank");
     EXPECT_EQ(recipeTable[1].useIndex, 1);
 }
@@ -104,10 +104,9 @@ TEST_F(RecipeSaveTest, NoFileNameDoesNothing) {
     SetTable({{"Milk", "Churn", "Butter"}});
     recipeTable[0].useIndex = 5;
     isDirty = 1;
-    EXPECT_FALSE(SaveRecipeFile(TableOrder));
+    EXPECT_EQ(Described(SaveRecipeFile(TableOrder)), "no file name");
     EXPECT_EQ(recipeTable[0].useIndex, 5);
     EXPECT_EQ(isDirty, 1);
-    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

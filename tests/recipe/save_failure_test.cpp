@@ -35,8 +35,8 @@ namespace {
 using quillax_test::InChild;
 
 constexpr uid_t NOBODY = 65534;
-const std::string OPEN_FAILED = "Failed to open recipe file";
-const std::string WRITE_FAILED = "Failed to write recipe file";
+const std::string OPEN_FAILED = "open failed";
+const std::string WRITE_FAILED = "write failed";
 const std::string ORIGINAL = "the user's own bytes, which no failed save may touch\r\n";
 
 struct stat StatOf(const std::string& path) {
@@ -109,11 +109,10 @@ protected:
     // The save of path failed with message and changed nothing the user relies on.
     void ExpectFailedSave(const std::string& path, const std::string& message) {
         EXPECT_FALSE(SaveTo(path));
-        EXPECT_EQ(reports, std::vector<std::string>{message});
+        EXPECT_EQ(Described(lastSave), message);
         EXPECT_EQ(isDirty, 1);
         ExpectHistoryNotSaved();
         EXPECT_EQ(ReadFileBytes(target), original);
-        reports.clear();
     }
 
     // Names that lead to no regular file: a folder, a loop of links, a FIFO and a device. The
@@ -128,13 +127,9 @@ protected:
     }
 
     // The outcome of a save as text, for saves made in a child process.
-    std::string SaveOutcome(const std::string& path) {
-        bool saved = SaveTo(path);
-        std::string outcome = saved ? "saved" : "failed";
-        for (const std::string& report : reports) {
-            outcome += ": " + report;
-        }
-        return outcome;
+    std::string SaveAndDescribe(const std::string& path) {
+        SaveTo(path);
+        return Described(lastSave);
     }
 
     // A folder of the scratch folder that the unprivileged user owns.
@@ -323,7 +318,7 @@ TEST_F(InPlaceSaveTest, InPlaceSaveOnFileSystemsWithoutReservation) {
             if (link(target.c_str(), (mounted + "/second name.txt").c_str()) != 0) {
                 return "cannot link";
             }
-            const std::string result = SaveOutcome(target);
+            const std::string result = SaveAndDescribe(target);
             const bool whole = ReadFileBytes(target) == SixtyButterRecords();
             umount2(mounted.c_str(), MNT_DETACH);
             return whole ? result : result + ", content differs";
@@ -346,10 +341,7 @@ TEST_F(InPlaceSaveTest, WhenTheOldContentCannotBePutBackTheMessageSaysWhereItIs)
     ASSERT_EQ(entries.size(), 3u);
     const std::string kept = entries[0];
     EXPECT_TRUE(kept.starts_with(".quillax-")) << kept;
-    EXPECT_EQ(reports,
-              std::vector<std::string>{
-                  "Failed to write recipe file. The file may be damaged; its old content is kept in " +
-                  PathIn(kept)});
+    EXPECT_EQ(Described(lastSave), "damaged, kept in " + PathIn(kept));
     EXPECT_EQ(ReadFileBytes(PathIn(kept)), original);
     EXPECT_EQ(StatOf(PathIn(kept)).st_mode & 07777, 0600u) << "the copy is the user's alone";
     EXPECT_EQ(isDirty, 1);
@@ -415,7 +407,7 @@ TEST_F(SaveFailureTest, OpenRefusesWhatIsNoRegularFileAtOnce) {
         [&] {
             std::string loaded;
             for (const std::string& name : names) {
-                loaded += name + (LoadRecipeFile(PathIn(name).c_str()) ? ": loaded " : ": refused ");
+                loaded += name + (LoadRecipeFile(PathIn(name).c_str()).Loaded() ? ": loaded " : ": refused ");
             }
             return loaded;
         },
@@ -445,7 +437,7 @@ TEST_F(SaveFailureTest, DiskFullMidWrite) {
         close(filler);
         std::vector<RowNames> rows(140, {"Flour", "Water", "Dough"});
         SetTable(rows);
-        std::string result = SaveOutcome(target);
+        std::string result = SaveAndDescribe(target);
         if (ReadFileBytes(target) != ORIGINAL) {
             return "original damaged";
         }
@@ -458,7 +450,7 @@ TEST_F(SaveFailureTest, DiskFullMidWrite) {
     if (outcome.starts_with("skip: ")) {
         GTEST_SKIP() << outcome.substr(6);
     }
-    EXPECT_EQ(outcome, "failed: " + WRITE_FAILED);
+    EXPECT_EQ(outcome, WRITE_FAILED);
 }
 
 TEST_F(SaveFailureTest, FileSizeLimit) {
@@ -468,9 +460,9 @@ TEST_F(SaveFailureTest, FileSizeLimit) {
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {4000, 4000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return SaveOutcome(target);
+        return SaveAndDescribe(target);
     });
-    EXPECT_EQ(outcome, "failed: " + WRITE_FAILED);
+    EXPECT_EQ(outcome, WRITE_FAILED);
     EXPECT_EQ(ReadFileBytes(target), ORIGINAL);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"recipes.txt"});
 }
@@ -503,11 +495,11 @@ TEST_F(SaveFailureTest, PermissionCases) {
         bool unprivileged;  // else saved by whoever runs the tests, root included
         std::string outcome;
     } cases[] = {
-        {own + "/read-only.txt", true, "failed: " + OPEN_FAILED},
+        {own + "/read-only.txt", true, OPEN_FAILED},
         {closed + "/writable.txt", true, "saved"},
-        {closed + "/new.txt", true, "failed: " + OPEN_FAILED},
+        {closed + "/new.txt", true, OPEN_FAILED},
         {own + "/root's.txt", true, "saved"},
-        {PathIn("mine, read-only.txt"), false, "failed: " + OPEN_FAILED},
+        {PathIn("mine, read-only.txt"), false, OPEN_FAILED},
     };
     for (const auto& permissionCase : cases) {
         std::string outcome = InChild([&] {
@@ -516,7 +508,7 @@ TEST_F(SaveFailureTest, PermissionCases) {
             }
             // Where the old content of a file overwritten in place is copied when its folder is closed.
             setenv("TMPDIR", temporary.c_str(), 1);
-            return SaveOutcome(permissionCase.path);
+            return SaveAndDescribe(permissionCase.path);
         });
         if (outcome.starts_with("skip: ")) {
             GTEST_SKIP() << outcome.substr(6);

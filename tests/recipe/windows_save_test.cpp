@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::string OPEN_FAILED = "Failed to open recipe file";
-const std::string WRITE_FAILED = "Failed to write recipe file";
+const std::string OPEN_FAILED = "open failed";
+const std::string WRITE_FAILED = "write failed";
 const std::string ORIGINAL = "the user's own bytes, which no failed save may touch\r\n";
 
 class WindowsSaveTest : public RecipeTest {
@@ -27,7 +27,7 @@ protected:
     void ExpectFailedSaveKeeps(const std::string& message) {
         const std::string path = PathIn("recipes.txt");
         EXPECT_FALSE(SaveTo(path));
-        EXPECT_EQ(reports, std::vector<std::string>{message});
+        EXPECT_EQ(Described(lastSave), message);
         EXPECT_EQ(ReadFileBytes(path), ORIGINAL);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"recipes.txt"});
     }
@@ -55,7 +55,6 @@ TEST_F(WindowsSaveTest, EitherSeparatorNamesTheFileAndItsFolder) {
         EXPECT_EQ(ReadFileBytes(path), RecordLine("Milk", "Churn", "Butter") + "\r\n");
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"recipes.txt"});
     }
-    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(WindowsSaveTest, ANewFileIsCreated) {
@@ -77,9 +76,8 @@ TEST_F(WindowsSaveTest, NoFileIsMadeWhereThereIsAFolderOrNoFolder) {
     ASSERT_TRUE(CreateDirectoryA(PathIn("folder.txt").c_str(), nullptr));
     for (const char* name : {"folder.txt", "missing\\recipes.txt"}) {
         SCOPED_TRACE(name);
-        reports.clear();
         EXPECT_FALSE(SaveTo(PathIn(name)));
-        EXPECT_EQ(reports, std::vector<std::string>{OPEN_FAILED});
+        EXPECT_EQ(Described(lastSave), OPEN_FAILED);
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"folder.txt"});
 }
@@ -115,7 +113,6 @@ TEST_F(WindowsSaveTest, EveryFailingCallKeepsTheOriginal) {
     };
     for (const Case& failing : cases) {
         SCOPED_TRACE(failing.name);
-        reports.clear();
         fileCalls = systemFileCalls;
         WriteFileBytes(PathIn("recipes.txt"), ORIGINAL);
         failing.breakCall(fileCalls);
@@ -153,7 +150,7 @@ TEST_F(WindowsSaveTest, OpenReadsOnlyOrdinaryFiles) {
     for (const std::string& path : {std::string("NUL"), PathIn("folder.txt")}) {
         SCOPED_TRACE(path);
         SetTable({{"Milk", "Churn", "Butter", false}});
-        EXPECT_FALSE(LoadRecipeFile(path.c_str()));
+        EXPECT_FALSE(LoadRecipeFile(path.c_str()).Loaded());
         EXPECT_EQ(rowCount, 1);
     }
 }

@@ -103,6 +103,8 @@ TEST_F(FileCommandsTest, AReportWhileReadingWaitsUntilTheListShowsTheRowsRead) {
         Open(session, small);
         Open(session, large);
         ASSERT_TRUE(session.MessageBoxShown());
+        EXPECT_EQ(session.MessageBoxText(),
+                  "Recipe file holds more than 1024 recipes; only the first 1024 were loaded");
         EXPECT_EQ(session.ListCells().size(), static_cast<std::size_t>(MAX_RECIPES));
         EXPECT_EQ(session.Caption(), "Quillax - [large.txt]");
         session.DismissMessageBox();
