@@ -73,6 +73,20 @@ QAction* AddItem(QMenu* menu, const char* text, const QKeySequence& key = {}) {
     return action;
 }
 
+// Home and End go to the first and the last row, as in the editor's list, not along the row.
+class Table : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveHome || action == MoveEnd) {
+            modifiers |= Qt::ControlModifier;
+        }
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +119,7 @@ int main(int argc, char** argv) {
     const QStringList headings = {"Recipe #", "Use Item",   "Use Index", "On Item",
                                   "On Index", "To Produce", "Sellable?"};
     const std::vector<Row> recipes = argc > 1 ? ReadRecipes(argv[1]) : std::vector<Row>{};
-    QTableWidget table(static_cast<int>(recipes.size()), static_cast<int>(headings.size()));
+    Table table(static_cast<int>(recipes.size()), static_cast<int>(headings.size()));
     table.setHorizontalHeaderLabels(headings);
     table.verticalHeader()->hide();
     table.setShowGrid(false);
