@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/win32.h"
+#include "recipe/files/file_name.h"
 #include "recipe/recipe_load.h"
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
@@ -53,12 +54,19 @@ OPENFILENAMEA RecipeFileDialogRecord(ChosenFile& chosen, DWORD flags) {
 
 // True when the user chose a file. A cancel shows nothing; only a dialog that failed is reported.
 // A path longer than the system's limit, which the system's own dialog gives back as a buffer too
-// small, is explained and the dialog is shown again.
+// small, and a name the code page cannot hold, which it maps to another, are explained and the
+// dialog is shown again.
 bool ChooseFile(BOOL (*runDialog)(LPOPENFILENAMEA), DWORD flags, const char* failure, ChosenFile& chosen) {
     for (;;) {
         OPENFILENAMEA record = RecipeFileDialogRecord(chosen, flags);
         if (runDialog(&record) != 0) {
-            return true;
+            if (NameHeldByCodePage(chosen.path)) {
+                return true;
+            }
+            ShowUserMessage(
+                "The chosen file's name has characters Quillax cannot use. Rename the file, "
+                "or choose another one.");
+            continue;
         }
         const DWORD error = CommDlgExtendedError();
         if (error != FNERR_BUFFERTOOSMALL) {

@@ -6,6 +6,7 @@ through the open dialog, insert a row, edit it, insert one more and take it back
 the first two rows selected with Shift+Down and paste them after the last, sort by a column, save, Show Recipe, Save As onto another file that exists (No keeps it, Yes replaces
 it), Save As café.txt, and close. Both must exit with 0, and the bytes the Windows program saved
 must equal those the Linux program saved and those the file format gives, in all three files.
+The Windows program then refuses to open ā.txt, a name its code page cannot hold.
 
 Usage: run_wine_session.py WINE_RUN PREFIX PROGRAM.exe LINUX_PROGRAM [--screenshot PNG]
 WINE_RUN is scripts/wine-run, which runs PROGRAM.exe in the Wine prefix PREFIX."""
@@ -91,6 +92,42 @@ def session(desktop, program, recipes_as_typed, screenshot):
     return program.wait(timeout=TIMEOUT)
 
 
+def refuses_a_name_the_code_page_cannot_hold(desktop, wine, env):
+    """Windows maps ā.txt to a.txt on the way to the program; the program says so and asks again,
+    rather than open or save another file."""
+    folder = tempfile.mkdtemp(prefix="quillax-wine-names-")
+    try:
+        with open(os.path.join(folder, "ā.txt"), "wb") as out:
+            out.write(ORIGINAL)
+        program = subprocess.Popen(wine, env=env, cwd=folder)
+        try:
+            main_window = desktop.wait_for_window("^Quillax$")
+            desktop.focus(main_window)
+            desktop.keys("ctrl+o")
+            dialog = desktop.wait_for_window("^Open$")
+            desktop.focus(dialog)
+            desktop.type("Z:" + os.path.join(folder, "ā.txt").replace("/", "\\"))
+            desktop.keys("Return")
+            desktop.focus(desktop.wait_for_window("^Error$"))
+            desktop.keys("Return")
+            desktop.focus(desktop.wait_for_window("^Open$"))
+            desktop.keys("Escape")
+            desktop.wait_until_gone("^Open$")
+            desktop.wait_for_window("^Quillax$")
+            desktop.close(main_window)
+            exit_code = program.wait(timeout=TIMEOUT)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        if exit_code != 0:
+            raise AssertionError(f"{wine[-1]} ended with exit code {exit_code}")
+        if sorted(os.listdir(folder)) != ["ā.txt"]:
+            raise AssertionError(f"files changed beside ā.txt: {sorted(os.listdir(folder))}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def run_one(desktop, command, env, folder, recipes_as_typed, screenshot=None):
     recipes = os.path.join(folder, "recipes.txt")
     with open(recipes, "wb") as out:
@@ -148,6 +185,7 @@ def main():
                 os.path.abspath(arguments.program)]
         screenshot = os.path.abspath(arguments.screenshot) if arguments.screenshot else None
         windows_bytes, windows_seconds = run_one(desktop, wine, env, windows_folder, typed, screenshot)
+        refuses_a_name_the_code_page_cannot_hold(desktop, wine, env)
         linux_env = dict(env, HOME=linux_folder, XDG_RUNTIME_DIR=linux_folder)
         linux_bytes, _ = run_one(desktop, [os.path.abspath(arguments.linux_program)], linux_env, linux_folder,
                                  os.path.join(linux_folder, "recipes.txt"))
@@ -161,7 +199,8 @@ def main():
     if windows_bytes != EXPECTED:
         raise AssertionError(f"the saved file differs:\n{windows_bytes!r}\nexpected:\n{EXPECTED!r}")
     print(f"Wine session: open, insert, edit, Ctrl+Z, sort, save, Show Recipe, Save As with its replace "
-          f"question and a name in another language, and close as on Linux "
+          f"question and a name in another language, and close as on Linux, and a name the code page "
+          f"cannot hold refused "
           f"in {windows_seconds:.1f} s")
 
 
