@@ -35,18 +35,20 @@ constexpr DialogItem showRecipeItems[] = {
      85},
 };
 
-// The edit boxes get their text limit from the dialog procedure, not from here.
+// Each label comes just before its edit box, so that screen readers know which box it names; the
+// labels take no tab stop, so the tab order is the boxes', the check box's and the buttons'. The
+// edit boxes get their text limit from the dialog procedure, not from here.
 constexpr DialogItem editRowItems[] = {
+    {"STATIC", "Use Item:", 0, UNADDRESSED, LABEL, 5, 5, 45, 8},
     {"EDIT", "", 0, IDC_USEITEM, EDIT_BOX, 55, 5, 110, 12},
+    {"STATIC", "On Item:", 0, UNADDRESSED, LABEL, 5, 25, 45, 8},
     {"EDIT", "", 0, IDC_ONITEM, EDIT_BOX, 55, 25, 110, 12},
+    {"STATIC", "To Produce:", 0, UNADDRESSED, LABEL, 5, 45, 45, 8},
     {"EDIT", "", 0, IDC_TOPRODUCE, EDIT_BOX, 55, 45, 110, 12},
     {"BUTTON", "Is this item sellable?", 0, IDC_SELLABLE, CHILD | BS_AUTOCHECKBOX | WS_TABSTOP, 55, 65, 76,
      10},
     {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, 25, 80, 50, 14},
     {"BUTTON", "Cancel", 0, IDCANCEL, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 100, 80, 50, 14},
-    {"STATIC", "Use Item:", 0, UNADDRESSED, LABEL, 5, 5, 45, 8},
-    {"STATIC", "On Item:", 0, UNADDRESSED, LABEL, 5, 25, 45, 8},
-    {"STATIC", "To Produce:", 0, UNADDRESSED, LABEL, 5, 45, 45, 8},
 };
 
 // The column list holds "Any column" and the six name and number columns; the procedure fills it.

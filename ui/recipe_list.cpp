@@ -18,6 +18,8 @@ namespace {
 constexpr int HEADING_BUFFER_CHARS = 260;
 constexpr int NAME_COLUMN_WIDTH = 200;
 constexpr int HEADING_PADDING = 15;
+// A list view shows no window text; screen readers call the list by it.
+constexpr const char* LIST_NAME = "Recipes";
 
 bool IsNameColumn(int column) {
     return column == 1 || column == 3 || column == 5;
@@ -43,7 +45,7 @@ HWND CreateRecipeList(HWND parent) {
     RECT client{};
     GetClientRect(parent, &client);
     recipeList = CreateWindowExA(
-        0, WC_LISTVIEWA, "",
+        0, WC_LISTVIEWA, LIST_NAME,
         WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS, 0, 0,
         client.right - client.left, client.bottom - client.top, parent,
         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(RECIPE_LIST_ID)), appInstance, nullptr);

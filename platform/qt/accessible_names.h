@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Names for screen readers on controls that carry no text of their own: an edit box is named by
-// the label beside it, anything else unnamed by its window's caption.
+// Names for screen readers on controls that carry no text of their own. As in a dialog template,
+// where a label's mnemonic moves the focus to the control after it, a label that comes just
+// before such a control among its window's children labels it: it names the control, and the
+// two are related both ways. Anything else unnamed is named by its window's caption.
 
 #include "platform/qt/native_windows.h"
 

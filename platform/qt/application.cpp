@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "platform/program.h"
+#include "platform/qt/accessible_interfaces.h"
 #include "platform/qt/session_end.h"
 
 namespace platform::qt {
@@ -28,6 +29,7 @@ Application::Application(char* programName, const char* fileName)
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
         QSettings::setPath(format, QSettings::SystemScope, QStringLiteral("/dev/null"));
     }
+    InstallAccessibleInterfaces();
     ForwardSessionEnd(application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [this] { driver.Pump().Quit(); });
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,

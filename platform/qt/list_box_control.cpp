@@ -57,8 +57,14 @@ void ListBoxControl::Update(Change what) {
 
 void ListBoxControl::ShowLines() {
     list->clear();
+    QStringList lines;
     for (const std::string& line : view::ListBoxLines(handle)) {
-        list->addItem(FromAnsi(line));
+        lines.append(FromAnsi(line));
+    }
+    list->addItems(lines);
+    const std::optional<view::WindowState> record = Record();
+    if (record && (record->style & LBS_NOSEL)) {
+        list->window()->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     }
 }
 

@@ -5,6 +5,8 @@
 // marked and kept in view, and shown selected without LBS_NOSEL, where a click on a line goes to
 // the core, and the wheel scrolls as in any list. The
 // horizontal scroll bar appears only once the program has set a horizontal extent wider than the box.
+// A list box whose lines cannot be selected is text to read: screen readers read its lines as the
+// description of its window when the window opens, as they would a dialog's message.
 
 #include "platform/qt/native_window.h"
 

@@ -12,6 +12,7 @@
 #include "platform/qt/ansi_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_editor.h"
+#include "platform/qt/list_view_accessible.h"
 #include "platform/qt/list_view_model.h"
 #include "platform/qt/list_view_widget.h"
 
@@ -26,6 +27,7 @@ ListViewControl::ListViewControl(HWND handle, QWidget* parent) : NativeWindow(ha
         view->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     }
     Adopt(view);
+    ShowName();
     Settle();
 }
 
@@ -37,12 +39,17 @@ void ListViewControl::Update(Change what) {
         case Change::ListItems:
             rowsChanged = true;
             selectionChanged = true;
+            textsChanged = true;
             break;
         case Change::ListSelection:
             selectionChanged = true;
             break;
         case Change::Repaint:
             view->viewport()->update();
+            textsChanged = true;
+            break;
+        case Change::Text:
+            ShowName();
             break;
         case Change::LabelEdit:
             labelEditChanged = true;
@@ -75,6 +82,17 @@ void ListViewControl::Settle() {
         ShowLabelEditor();
     }
     ShowSortArrow();
+    if (textsChanged) {
+        textsChanged = false;
+        AnnounceChangedCellNames(view);
+    }
+}
+
+// A list view draws its window text nowhere: it is the name screen readers know the list by.
+void ListViewControl::ShowName() {
+    if (const std::optional<view::WindowState> record = Record()) {
+        view->setAccessibleName(FromAnsi(record->text));
+    }
 }
 
 // The heading shows the arrow the program set, and Qt's own flip on a click is undone here. Qt

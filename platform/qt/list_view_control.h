@@ -26,6 +26,7 @@ public:
     int RowsPerPage() const;
 
 private:
+    void ShowName();
     void ShowColumns();
     void ShowSelection();
     void ShowSortArrow();
@@ -37,6 +38,7 @@ private:
     bool rowsChanged = true;
     bool selectionChanged = true;
     bool labelEditChanged = false;
+    bool textsChanged = false;     // the program repainted: what a screen reader read may be stale
     QPointer<LabelEditor> editor;  // while the core has the label editor open
 };
 

@@ -94,6 +94,13 @@ void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// Qt makes the first row current when the view gets the focus without a current row, and a
+// screen reader would hear of it; the core alone decides which item has the focus.
+void ListViewWidget::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -35,14 +36,31 @@ bool SameItems(const std::vector<view::MenuPopup>& a, const std::vector<view::Me
     });
 }
 
-// Qt shows the text after a tab right-aligned, as the shortcut column, without binding a key:
-// the keys stay with the program's accelerator table.
-QString ActionText(const view::MenuItem& item) {
-    QString text = FromAnsi(item.label);
-    if (!item.hint.empty()) {
-        text += QLatin1Char('\t') + FromAnsi(item.hint);
+// The hint as the key it names, when Qt shows that key with the same text; empty otherwise.
+QKeySequence HintedKey(const view::MenuItem& item) {
+    const QString hint = FromAnsi(item.hint);
+    const QKeySequence key = QKeySequence::fromString(hint, QKeySequence::PortableText);
+    if (key.count() != 1 || key.toString(QKeySequence::NativeText) != hint) {
+        return {};
     }
-    return text;
+    return key;
+}
+
+// A screen reader reads the item's shortcut apart from its name when Qt knows it as the action's
+// key, and the menu shows that key in its shortcut column; a hint that names no key stays in the
+// text after a tab, which Qt shows in the same column. Qt never acts on the key itself: the key
+// router claims every key of the program's windows first, and while a menu is open the keys are
+// the menu's, so the keys stay with the program's accelerator table.
+void ShowLabelAndHint(QAction& action, const view::MenuItem& item) {
+    const QKeySequence key = HintedKey(item);
+    if (!key.isEmpty()) {
+        action.setText(FromAnsi(item.label));
+        action.setShortcut(key);
+    } else if (!item.hint.empty()) {
+        action.setText(FromAnsi(item.label) + QLatin1Char('\t') + FromAnsi(item.hint));
+    } else {
+        action.setText(FromAnsi(item.label));
+    }
 }
 
 // Qt's styles differ in whether the bar may be walked by keys; the program's bar always may, and
@@ -140,7 +158,8 @@ void MenuBar::Rebuild(const std::vector<view::MenuPopup>& popups) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(ActionText(item));
+            QAction* action = menu->addAction(QString());
+            ShowLabelAndHint(*action, item);
             QObject::connect(action, &QAction::triggered, action, [owner = window, command = item.command] {
                 input::ChooseMenuItem(owner, command);
             });

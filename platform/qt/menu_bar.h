@@ -2,7 +2,8 @@
 #pragma once
 
 // A window's menu bar, built from the core's menu: pop-ups and items with their mnemonics, the
-// shortcut hints right-aligned, and grayed items that cannot be chosen. Choosing an item posts it
+// shortcut hints right-aligned (and told to screen readers as the items' keys), and grayed items
+// that cannot be chosen. Choosing an item posts it
 // to the core, which decides what it does.
 
 #include <vector>

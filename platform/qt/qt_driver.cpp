@@ -87,11 +87,12 @@ void QtDriver::WindowChanged(HWND window, Change what) {
     if (!native) {
         return;
     }
-    native->Update(what);
+    // A screen reader reads a window's controls as it appears, so they are named before it shows.
     const std::optional<view::WindowState> record = native->Record();
     if (what == Change::Visibility && record && record->visible && !record->parent) {
         NameUnlabelledControls(window, *this);
     }
+    native->Update(what);
 }
 
 void QtDriver::DefaultKey(HWND window, UINT message, WPARAM key) {

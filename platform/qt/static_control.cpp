@@ -22,6 +22,11 @@ QString LabelText(const std::string& text, bool prefix) {
     return prefix ? WithoutMnemonicMarks(FromAnsi(text)) : FromAnsi(text);
 }
 
+// A label with a control to label reads "&" as a mnemonic mark; the shown text has none left.
+QString WithAmpersandsDoubled(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 Qt::Alignment AlignmentOf(DWORD style) {
     switch (style & SS_TYPEMASK) {
         case SS_CENTER:
@@ -66,8 +71,15 @@ void StaticControl::ShowContent() {
         return;
     }
     const QString text = LabelText(record->text, (record->style & SS_NOPREFIX) == 0);
-    label->setText(text);
+    label->setText(label->buddy() ? WithAmpersandsDoubled(text) : text);
     label->setAccessibleName(text);
+}
+
+// Qt relates a label to its buddy both ways: the control is labelled by the label, and the label
+// is the label for the control. The keys stay the core's: the text carries no mnemonic to grab.
+void StaticControl::Labels(QWidget* control) {
+    label->setBuddy(control);
+    ShowContent();
 }
 
 }  // namespace platform::qt

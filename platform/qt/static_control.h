@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The STATIC control: a label aligned as its style says, or the icon of an SS_ICON static.
+// The STATIC control: a label aligned as its style says, or the icon of an SS_ICON static. A label
+// can be told which control it labels, for screen readers.
 
 #include "platform/qt/native_window.h"
 
@@ -14,6 +15,9 @@ public:
     StaticControl(HWND handle, QWidget* parent);
 
     void Update(Change what) override;
+
+    // Relates the label to the control it names, both ways.
+    void Labels(QWidget* control);
 
 private:
     void ShowContent();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -445,11 +446,14 @@ TEST(QtEditor, MenuKeysOpenTheMenusAndExitEndsTheProgram) {
         session.PressKey(Qt::Key_F10);
         session.PressKey(Qt::Key_Down);
         EXPECT_EQ(openMenu(), "&File");
-        // With no file and no rows, Save and Save As are grayed; the hint stands after the tab.
+        // With no file and no rows, Save and Save As are grayed; the hint stands in the shortcut
+        // column, which the menu shows after a tab.
         EXPECT_EQ(session.Read([] {
             std::vector<std::pair<std::string, bool>> items;
             for (QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions()) {
-                items.emplace_back(action->text().toStdString(), action->isEnabled());
+                const QString key = action->shortcut().toString(QKeySequence::NativeText);
+                items.emplace_back((action->text() + (key.isEmpty() ? QString() : '\t' + key)).toStdString(),
+                                   action->isEnabled());
             }
             return items;
         }),
