@@ -36,7 +36,8 @@ HEADINGS = ["Recipe #", "Use Item", "Use Index", "On Item", "On Index", "To Prod
 MENU_ITEMS = {
     "File": [("New...", "Ctrl+N"), ("Open...", "Ctrl+O"), ("Save", "Ctrl+S"), ("Save As...", "Alt+A"),
              ("Exit", "Alt+x")],
-    "Edit": [("Undo", "Ctrl+Z"), ("Insert Row", "Ins"), ("Delete Row", "Del"), ("Edit Row...", "Ctrl+E")],
+    "Edit": [("Undo", "Ctrl+Z"), ("Redo", "Ctrl+Y"), ("Select All", "Ctrl+A"), ("Find...", "Ctrl+F"),
+             ("Find Next", "F3"), ("Insert Row", "Ins"), ("Delete Row", "Del"), ("Edit Row...", "Ctrl+E")],
     "Tools": [("Show Recipe...", "Ctrl+R"), ("Re-Index Recipes", "")],
     "Help": [("About...", "Alt+A")],
 }
@@ -197,10 +198,12 @@ def check_dialog(reader, desktop, title, key, parts, description):
 
 
 def check_message_box(reader, desktop):
+    """A file that is not there brings up a failure box, which stays an alert."""
     desktop.keys("ctrl+o")
     file_dialog = desktop.wait_for_window("^Open$")
     desktop.focus(file_dialog)
-    desktop.keys("Escape")
+    desktop.type("missing.txt")
+    desktop.keys("Return")
     reader.window("alert", "")
     desktop.keys("Return")
 

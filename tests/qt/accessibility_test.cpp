@@ -13,10 +13,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTest>
 #include <QTreeView>
 
 #include "resources/resource_ids.h"
@@ -80,8 +78,7 @@ TEST(QtAccessibility, DialogsAreModalDialogsAndBoxesStayAlerts) {
             session.PressKey(Qt::Key_Escape);
         }
         // A failure box is Qt's own and stays an alert.
-        session.PressKey(Qt::Key_O, Qt::ControlModifier);
-        session.Act([] { qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->reject(); });
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.folder / "missing.txt"));
         EXPECT_EQ(session.Read([] { return ActiveWindow() ? ActiveWindow()->role() : QAccessible::NoRole; }),
                   QAccessible::AlertMessage);
     });
@@ -112,6 +109,10 @@ TEST(QtAccessibility, MenuItemsAreNamedWithoutTheirShortcutWhichIsTheirKey) {
                                                        {"Save As...", "Alt+A"},
                                                        {"Exit", "Alt+x"}}));
         EXPECT_EQ(items(Qt::Key_E), (std::vector<Item>{{"Undo", "Ctrl+Z"},
+                                                       {"Redo", "Ctrl+Y"},
+                                                       {"Select All", "Ctrl+A"},
+                                                       {"Find...", "Ctrl+F"},
+                                                       {"Find Next", "F3"},
                                                        {"Insert Row", "Ins"},
                                                        {"Delete Row", "Del"},
                                                        {"Edit Row...", "Ctrl+E"}}));
@@ -120,22 +121,13 @@ TEST(QtAccessibility, MenuItemsAreNamedWithoutTheirShortcutWhichIsTheirKey) {
     });
 }
 
-// Qt knows an item's shortcut now, but the keys stay with the accelerator table: Ctrl+Z has no
-// accelerator, and undoes nothing on the list or in the open Edit menu.
-TEST(QtAccessibility, AShortcutAMenuShowsDoesNotChooseTheItem) {
+// Qt knows an item's shortcut now, but the keys stay with the accelerator table: a key acts once,
+// so Ctrl+Z undoes one step, not two.
+TEST(QtAccessibility, AShortcutAMenuShowsActsOnceThroughTheAcceleratorTable) {
     qtsession::RunEditor([&](Session& session) {
         session.PressKey(Qt::Key_Insert);
+        session.PressKey(Qt::Key_Insert);
         session.PressKey(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(session.Read(Session::ListCells).size(), 1u);
-        session.PressKey(Qt::Key_E, Qt::AltModifier);
-        ASSERT_TRUE(session.Read([] { return QApplication::activePopupWidget() != nullptr; }));
-        session.Act(
-            [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z, Qt::ControlModifier); });
-        session.Act([] {
-            if (QWidget* menu = QApplication::activePopupWidget()) {
-                menu->close();
-            }
-        });
         EXPECT_EQ(session.Read(Session::ListCells).size(), 1u);
     });
 }
