@@ -206,6 +206,18 @@ def check_message_box(reader, desktop):
     desktop.keys("Return")
     reader.window("alert", "")
     desktop.keys("Return")
+    reader.wait_for("the failure box closed", lambda: not any(window.getRoleName() == "alert"
+                                                              for window in children(reader.program())))
+
+
+def let_keys_settle(reader):
+    """Qt's bridge holds each key until the accessibility registry has seen it; a program closed
+    while it holds one ends with that key's copy still allocated. The last key's release is given
+    time to come back before the window is closed."""
+    deadline = time.monotonic() + 1
+    while time.monotonic() < deadline:
+        reader.pump()
+        time.sleep(0.05)
 
 
 @contextlib.contextmanager
@@ -266,6 +278,7 @@ def main():
         for title, key, parts, description in DIALOGS:
             check_dialog(reader, desktop, title, key, parts, description)
         check_message_box(reader, desktop)
+        let_keys_settle(reader)
         desktop.close(main_window)
         exit_code = editor.wait(timeout=TIMEOUT)
         if exit_code != 0:
