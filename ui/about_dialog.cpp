@@ -4,7 +4,9 @@
 
 #include "ui/about_dialog.h"
 
+#include "resources/resource_ids.h"
 #include "ui/dialog_close.h"
+#include "ui/win_main.h"
 
 INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
@@ -15,4 +17,8 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         default:
             return FALSE;
     }
+}
+
+void ShowAboutCommand() {
+    RunDialog(IDD_ABOUT, AboutDlgProc);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The command table: every command number of the menu with the handler that carries it out.
-// Menu items and accelerators arrive here alike.
+// The command table: every command number of the menu with the handler that carries it out, each
+// in the file of its kind. Menu items and accelerators arrive here alike.
 
 #include "ui/command_table.h"
 
@@ -18,68 +18,22 @@
 
 namespace {
 
-void ShowAbout() {
-    RunDialog(IDD_ABOUT, AboutDlgProc);
-}
-
-// Exit closes the window as its close box does, question included.
-void Exit() {
-    SendMessageA(mainWindow, WM_CLOSE, 0, 0);
-}
-
-void Save() {
-    SaveDocument();
-    UpdateCaptionAndCommands();
-}
-
-void SaveAs() {
-    SaveRecipeFileAs();
-    UpdateCaptionAndCommands();
-}
-
-void Open() {
-    OpenRecipeFile();
-    UpdateCaptionAndCommands();
-}
-
-void EditRow() {
-    RunDialog(IDD_EDITROW, EditRowDlgProc);
-}
-
-void Find() {
-    RunDialog(IDD_FIND, FindDlgProc);
-}
-
-void ShowRecipe() {
-    RunDialog(IDD_SHOWRECIPE, ShowRecipeDlgProc);
-}
-
 struct CommandEntry {
     int command;
     void (*run)();
 };
 
 constexpr CommandEntry commandTable[] = {
-    {IDM_ABOUT, ShowAbout},
-    {IDM_EXIT, Exit},
-    {IDM_NEW, NewRecipeTable},
-    {IDM_SAVE, Save},
-    {IDM_SAVEAS, SaveAs},
-    {IDM_OPEN, Open},
-    {IDM_EDITROW, EditRow},
-    {IDM_SHOWRECIPE, ShowRecipe},
-    {IDM_DELETEROW, DeleteRowCommand},
-    {IDM_CUT, CutRowsCommand},
-    {IDM_COPY, CopyRowsCommand},
-    {IDM_PASTE, PasteRowsCommand},
-    {IDM_SELECTALL, SelectAllCommand},
-    {IDM_FIND, Find},
-    {IDM_FINDNEXT, FindNextCommand},
-    {IDM_FINDPREVIOUS, FindPreviousCommand},
-    {IDM_UNDO, UndoCommand},
-    {IDM_REDO, RedoCommand},
-    {IDM_REINDEX, ReindexCommand},
-    {IDM_INSERTROW, InsertRowCommand},
+    {IDM_ABOUT, ShowAboutCommand},     {IDM_EXIT, ExitCommand},
+    {IDM_NEW, NewRecipeTable},         {IDM_SAVE, SaveCommand},
+    {IDM_SAVEAS, SaveAsCommand},       {IDM_OPEN, OpenCommand},
+    {IDM_EDITROW, EditRowCommand},     {IDM_SHOWRECIPE, ShowRecipeCommand},
+    {IDM_DELETEROW, DeleteRowCommand}, {IDM_CUT, CutRowsCommand},
+    {IDM_COPY, CopyRowsCommand},       {IDM_PASTE, PasteRowsCommand},
+    {IDM_SELECTALL, SelectAllCommand}, {IDM_FIND, FindCommand},
+    {IDM_FINDNEXT, FindNextCommand},   {IDM_FINDPREVIOUS, FindPreviousCommand},
+    {IDM_UNDO, UndoCommand},           {IDM_REDO, RedoCommand},
+    {IDM_REINDEX, ReindexCommand},     {IDM_INSERTROW, InsertRowCommand},
 };
 
 }  // namespace
@@ -88,6 +42,11 @@ bool RunCommand(WORD command) {
     for (const CommandEntry& entry : commandTable) {
         if (entry.command == command) {
             entry.run();
+            // Whatever the command changed, the caption and the command states follow it here;
+            // after Exit there is no window left to bring up to date.
+            if (IsWindow(mainWindow)) {
+                UpdateCaptionAndCommands();
+            }
             return true;
         }
     }

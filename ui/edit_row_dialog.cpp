@@ -14,6 +14,7 @@
 #include "ui/dialog_close.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
+#include "ui/win_main.h"
 
 namespace {
 
@@ -100,4 +101,8 @@ INT_PTR CALLBACK EditRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         default:
             return FALSE;
     }
+}
+
+void EditRowCommand() {
+    RunDialog(IDD_EDITROW, EditRowDlgProc);
 }

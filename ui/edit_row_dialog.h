@@ -6,3 +6,6 @@
 #include "platform/win32.h"
 
 INT_PTR CALLBACK EditRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Runs the dialog over the main window, as the Edit menu does.
+void EditRowCommand();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The File menu's document commands.
+// The File menu's commands: New, Open, Save, Save As and Exit, with the file dialogs they run
+// and the messages on what a load or a save gave.
 
 #include "ui/file_commands.h"
 
@@ -177,7 +178,6 @@ void NewRecipeTable() {
     fileTitle[0] = '\0';
     EndUndoStep();
     SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
-    UpdateCaptionAndCommands();
 }
 
 bool OpenRecipeFile() {
@@ -223,4 +223,20 @@ bool SaveDocument() {
         return false;
     }
     return SaveInDisplayOrder();
+}
+
+void OpenCommand() {
+    OpenRecipeFile();
+}
+
+void SaveCommand() {
+    SaveDocument();
+}
+
+void SaveAsCommand() {
+    SaveRecipeFileAs();
+}
+
+void ExitCommand() {
+    SendMessageA(mainWindow, WM_CLOSE, 0, 0);
 }

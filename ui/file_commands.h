@@ -21,3 +21,10 @@ bool SaveRecipeFileAs();
 
 // Save, or Save As while the document has no file name; true when the file was written.
 bool SaveDocument();
+
+// The File menu's commands, as the command table runs them.
+void OpenCommand();
+void SaveCommand();
+void SaveAsCommand();
+// Closes the window as its close box does, the question about unsaved changes included.
+void ExitCommand();

@@ -108,3 +108,7 @@ void FindNextCommand() {
 void FindPreviousCommand() {
     FindAgain(false);
 }
+
+void FindCommand() {
+    RunDialog(IDD_FIND, FindDlgProc);
+}

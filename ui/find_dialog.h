@@ -7,6 +7,9 @@
 
 INT_PTR CALLBACK FindDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Runs the dialog over the main window, as the Edit menu does.
+void FindCommand();
+
 // Select and show the next or the previous row that holds the text, counted from the focused row;
 // before any Find they open the dialog.
 void FindNextCommand();

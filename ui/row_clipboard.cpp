@@ -112,7 +112,6 @@ void TellWhatWasLeftOut(std::int64_t skippedLines, std::int64_t recordsLeftOut) 
 
 void CopyRowsCommand() {
     CopySelectedRows();
-    UpdateCaptionAndCommands();
 }
 
 void CutRowsCommand() {

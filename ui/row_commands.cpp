@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// The row commands' sequences: an undo step around the change, caption and command states, repaint.
+// The row commands: each change is one undo step, and the list repaints from the table after it.
+// The command table brings the caption and the command states up to date after every command.
 
 #include "ui/row_commands.h"
 
 #include "recipe/recipe_table.h"
 #include "recipe/undo_history.h"
-#include "ui/caption_and_commands.h"
 #include "ui/recipe_list.h"
 #include "ui/row_operations.h"
 #include "ui/selected_row.h"
@@ -27,7 +27,6 @@ void ShowSteppedRows(const SteppedRows& stepped) {
 void FinishStep(const SteppedRows& stepped) {
     ShowSteppedRows(stepped);
     RedrawRecipeList();
-    UpdateCaptionAndCommands();
 }
 
 }  // namespace
@@ -42,7 +41,6 @@ void InsertRowCommand() {
     const int inserted[] = {InsertDefaultRow()};
     RecordInsertedRows(inserted);
     EndUndoStep();
-    UpdateCaptionAndCommands();
     RedrawRecipeList();
 }
 
@@ -53,7 +51,6 @@ void DeleteRowsCommand(const std::vector<SelectedRow>& rows) {
         DeleteRows(rows);
         EndUndoStep();
     }
-    UpdateCaptionAndCommands();
     RedrawRecipeList();
 }
 
@@ -66,7 +63,6 @@ void SelectAllCommand() {
     state.stateMask = LVIS_SELECTED;
     state.state = LVIS_SELECTED;
     SendMessageA(recipeList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-    UpdateCaptionAndCommands();
 }
 
 void UndoCommand() {
@@ -80,6 +76,5 @@ void RedoCommand() {
 void ReindexCommand() {
     ReindexRecipes();
     isDirty = 1;
-    UpdateCaptionAndCommands();
     RedrawRecipeList();
 }

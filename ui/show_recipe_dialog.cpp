@@ -12,6 +12,7 @@
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
 #include "ui/text_width.h"
+#include "ui/win_main.h"
 
 std::int32_t maxStepWidth;
 
@@ -51,4 +52,8 @@ INT_PTR CALLBACK ShowRecipeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
         default:
             return FALSE;
     }
+}
+
+void ShowRecipeCommand() {
+    RunDialog(IDD_SHOWRECIPE, ShowRecipeDlgProc);
 }

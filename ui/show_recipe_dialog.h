@@ -11,3 +11,6 @@
 extern std::int32_t maxStepWidth;
 
 INT_PTR CALLBACK ShowRecipeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Runs the dialog over the main window, as the Tools menu does.
+void ShowRecipeCommand();
