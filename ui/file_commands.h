@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// New, Open, Save and Save As: the document commands that join the recipe file to the file dialogs
-// and keep the list in step with the table.
+// New, Open, Save, Save As and Exit: the document commands that join the recipe file to the file
+// dialogs and keep the list in step with the table.
 
 // Starts an untitled, empty table; keeps the changed flag. Undo brings back the rows and the name.
 void NewRecipeTable();

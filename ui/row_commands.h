@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The commands that change the table without a dialog.
+// The commands that work on rows without a dialog: insert, delete, select all, undo, redo and
+// re-index.
 
 #include <vector>
 
