@@ -24,16 +24,30 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry commandTable[] = {
-    {IDM_ABOUT, ShowAboutCommand},     {IDM_EXIT, ExitCommand},
-    {IDM_NEW, NewRecipeTable},         {IDM_SAVE, SaveCommand},
-    {IDM_SAVEAS, SaveAsCommand},       {IDM_OPEN, OpenCommand},
-    {IDM_EDITROW, EditRowCommand},     {IDM_SHOWRECIPE, ShowRecipeCommand},
-    {IDM_DELETEROW, DeleteRowCommand}, {IDM_CUT, CutRowsCommand},
-    {IDM_COPY, CopyRowsCommand},       {IDM_PASTE, PasteRowsCommand},
-    {IDM_SELECTALL, SelectAllCommand}, {IDM_FIND, FindCommand},
-    {IDM_FINDNEXT, FindNextCommand},   {IDM_FINDPREVIOUS, FindPreviousCommand},
-    {IDM_UNDO, UndoCommand},           {IDM_REDO, RedoCommand},
-    {IDM_REINDEX, ReindexCommand},     {IDM_INSERTROW, InsertRowCommand},
+    // File
+    {IDM_NEW, NewRecipeTable},
+    {IDM_OPEN, OpenCommand},
+    {IDM_SAVE, SaveCommand},
+    {IDM_SAVEAS, SaveAsCommand},
+    {IDM_EXIT, ExitCommand},
+    // Edit, and Find Previous, which only a key gives
+    {IDM_UNDO, UndoCommand},
+    {IDM_REDO, RedoCommand},
+    {IDM_CUT, CutRowsCommand},
+    {IDM_COPY, CopyRowsCommand},
+    {IDM_PASTE, PasteRowsCommand},
+    {IDM_SELECTALL, SelectAllCommand},
+    {IDM_FIND, FindCommand},
+    {IDM_FINDNEXT, FindNextCommand},
+    {IDM_FINDPREVIOUS, FindPreviousCommand},
+    {IDM_INSERTROW, InsertRowCommand},
+    {IDM_DELETEROW, DeleteRowCommand},
+    {IDM_EDITROW, EditRowCommand},
+    // Tools
+    {IDM_SHOWRECIPE, ShowRecipeCommand},
+    {IDM_REINDEX, ReindexCommand},
+    // Help
+    {IDM_ABOUT, ShowAboutCommand},
 };
 
 }  // namespace
