@@ -132,6 +132,10 @@ void EditTextChanged(HWND edit, const char* text, int caret);
 // GetKeyState's while the list takes it.
 void ClickListItem(HWND list, int item, int clickCount, unsigned modifiers = ModNone);
 void ClickListHeading(HWND list, int column);
+// A double-click on the divider right of a heading fits that column to its widest text; a drag
+// of the divider gives the column the width it was dragged to.
+void FitListColumn(HWND list, int column);
+void SizeListColumn(HWND list, int column, int width);
 void EndLabelEdit(HWND list, const char* text);  // null when the user cancelled
 void Resize(HWND window, int clientWidth, int clientHeight);
 // The desktop's session ends (log-out or shut-down): the top-level window is asked, told the

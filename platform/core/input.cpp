@@ -97,6 +97,16 @@ void ClickListHeading(HWND list, int column) {
     PostClick(list, WMP_CLICKHEADING, static_cast<WPARAM>(column), 0);
 }
 
+void FitListColumn(HWND list, int column) {
+    NoteInput();
+    PostInput(list, WMP_FITCOLUMN, static_cast<WPARAM>(column), 0, ModNone);
+}
+
+void SizeListColumn(HWND list, int column, int width) {
+    NoteInput();
+    PostInput(list, WMP_SIZECOLUMN, static_cast<WPARAM>(column), std::max(width, 0), ModNone);
+}
+
 void EndLabelEdit(HWND list, const char* text) {
     NoteInput();
     PostWithText(list, WMP_ENDLABELEDIT, 0, text);

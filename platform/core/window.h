@@ -91,12 +91,15 @@ constexpr UINT WMP_CHOOSEMENU = 0x0307;   // top-level window: wParam the comman
 constexpr UINT WMP_CLOSE = 0x0308;        // the close box of a top-level window
 constexpr UINT WMP_ENDSESSION = 0x0309;   // top-level window: the session ends; wParam 1 when it may ask
 constexpr UINT WMP_MOVED = 0x030A;        // top-level window: wParam x, lParam y of its client area
+constexpr UINT WMP_FITCOLUMN = 0x030B;  // list view: wParam the column whose right divider was double-clicked
+constexpr UINT WMP_SIZECOLUMN = 0x030C;  // list view: wParam the column, lParam the width it was dragged to
 
 // True for the private messages that stand for a user's click or choice; they are dropped when
 // their window, or a window it sits in, is disabled by the time they are dispatched.
 constexpr bool IsUserAction(UINT message) {
     return message == WMP_CLICKITEM || message == WMP_CLICKHEADING || message == WMP_CLICKBUTTON ||
-           message == WMP_FOCUS || message == WMP_CHOOSEMENU || message == WMP_CLOSE;
+           message == WMP_FOCUS || message == WMP_CHOOSEMENU || message == WMP_CLOSE ||
+           message == WMP_FITCOLUMN || message == WMP_SIZECOLUMN;
 }
 
 // True when the window and every window it sits in are enabled (a modal dialog disables its owner).

@@ -154,6 +154,14 @@ void Session::ClickHeading(int column) {
     GiveInput("ClickHeading", [&] { platform::input::ClickListHeading(MainList(), column); });
 }
 
+void Session::DoubleClickHeadingDivider(int column) {
+    GiveInput("DoubleClickHeadingDivider", [&] { platform::input::FitListColumn(MainList(), column); });
+}
+
+void Session::DragHeadingDivider(int column, int newWidth) {
+    GiveInput("DragHeadingDivider", [&] { platform::input::SizeListColumn(MainList(), column, newWidth); });
+}
+
 void Session::ClickButton(int controlId) {
     GiveInput("ClickButton", [&] { platform::input::ClickButton(DialogControl(controlId)); });
 }
@@ -317,6 +325,10 @@ std::optional<std::string> Session::ClipboardText() const {
 
 int Session::ListFocusedItem() const {
     return platform::view::ListFocusedItem(MainList());
+}
+
+int Session::ListColumnWidth(int column) const {
+    return platform::view::ListColumnAt(MainList(), column).width;
 }
 
 bool Session::DialogOpen() const {

@@ -36,8 +36,10 @@ public:
     void PutOnClipboard(const std::string& text);
     void DoubleClickListItem(int position);
     void ClickHeading(int column);
-    void ClickButton(int controlId);  // in the active dialog
-    void CloseActiveWindow();         // the close box of the active dialog, or of the main window
+    void DoubleClickHeadingDivider(int column);         // the divider right of the column's heading
+    void DragHeadingDivider(int column, int newWidth);  // the same divider, dragged to this width
+    void ClickButton(int controlId);                    // in the active dialog
+    void CloseActiveWindow();  // the close box of the active dialog, or of the main window
     void Resize(int clientWidth, int clientHeight);  // the main window's frame dragged to this size
     // The desktop logs out or shuts down; mayAsk false when it allows no question. When the session
     // ends, so does the program.
@@ -79,6 +81,7 @@ public:
     std::vector<int> ListSelectedItems() const;  // in display order
     int ListFocusedItem() const;                 // -1 for none
     std::optional<std::string> ClipboardText() const;
+    int ListColumnWidth(int column) const;
     bool DialogOpen() const;
     std::string DialogCaption() const;
     std::string ControlText(int controlId) const;  // in the active dialog

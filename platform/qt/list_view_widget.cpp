@@ -16,23 +16,59 @@ namespace platform::qt {
 namespace {
 
 // A second click that comes quickly after the first is a click of its own: every click on a
-// heading sorts. A double-click on the border between two headings still fits the column.
+// heading sorts. A double-click on the divider between two headings asks the core to fit the
+// column left of it, and a divider the user drags gives the core the column's new width; the
+// widths shown are always the core's.
 class Heading : public QHeaderView {
 public:
-    explicit Heading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    Heading(HWND list, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), list(list) {
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        dragging = DividerLeftOf(event->position().toPoint()) >= 0;
+        QHeaderView::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QHeaderView::mouseReleaseEvent(event);
+        if (dragging) {
+            dragging = false;
+            ReportWidths();
+        }
+    }
+
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        const bool border = logicalIndexAt(event->position().toPoint() - QPoint(4, 0)) !=
-                            logicalIndexAt(event->position().toPoint() + QPoint(4, 0));
-        if (border) {
-            QHeaderView::mouseDoubleClickEvent(event);
+        const int column = DividerLeftOf(event->position().toPoint());
+        if (column >= 0) {
+            dragging = false;
+            input::FitListColumn(list, column);
+            event->accept();
         } else {
             mousePressEvent(event);
         }
     }
+
+private:
+    // The column whose right edge lies under the point, or -1 away from every divider.
+    int DividerLeftOf(const QPoint& point) const {
+        const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+        const int left = logicalIndexAt(point - QPoint(grip, 0));
+        const int right = logicalIndexAt(point + QPoint(grip, 0));
+        return left >= 0 && left != right ? left : -1;
+    }
+
+    void ReportWidths() {
+        for (int column = 0; column < count(); ++column) {
+            if (view::ListColumnAt(list, column).width != sectionSize(column)) {
+                input::SizeListColumn(list, column, sectionSize(column));
+            }
+        }
+    }
+
+    HWND list;
+    bool dragging = false;  // the press was on a divider, so the release ends a drag
 };
 
 int RowAt(const QTreeView& view, const QPoint& position) {
@@ -61,7 +97,7 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setMouseTracking(true);
     auto* delegate = new ListViewDelegate(this);
     setItemDelegate(delegate);
-    setHeader(new Heading(this));
+    setHeader(new Heading(list, this));
     QObject::connect(header(), &QHeaderView::sectionResized, this,
                      [delegate] { delegate->ColumnsResized(); });
     header()->setSectionsClickable(true);

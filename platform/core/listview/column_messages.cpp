@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/listview/cell_text.h"
+#include "platform/core/window.h"
 
 namespace platform::core::listview {
 
@@ -31,6 +32,30 @@ bool Acceptable(int position, const LVCOLUMNA* request) {
         return false;
     }
     return !(request->mask & LVCF_WIDTH) || request->cx >= 0;
+}
+
+// The room a cell leaves on both sides of its text together, so a fitted column shows the whole
+// text with the same margin as the heading and the cells are drawn with.
+constexpr int CELL_MARGIN = 12;
+
+int TextWidth(HWND list, const std::string& text) {
+    const Window* window = FromHandle(list);
+    const FontSpec font = window ? window->font : FontSpec{};
+    return CurrentDriver().MeasureText(font, text.c_str(), static_cast<int>(text.size())).cx;
+}
+
+// The width that shows every cell of the column whole, and its heading too when asked. A callback
+// text is asked of the parent, as painting the cell would; the parent may change the list while it
+// answers, so the column and the items are looked up again for every cell.
+int FittingWidth(HWND list, std::size_t position, bool withHeading) {
+    const ListViewState* state = ControlOf<ListViewState>(list);
+    int widest = withHeading ? TextWidth(list, state->columns[position].heading) : 0;
+    for (int item = 0; state && item < state->ItemCount() && position < state->columns.size(); ++item) {
+        const int subItem = state->columns[position].subItem;
+        widest = std::max(widest, TextWidth(list, CellText(list, *state, item, subItem)));
+        state = ControlOf<ListViewState>(list);
+    }
+    return widest + CELL_MARGIN;
 }
 
 }  // namespace
@@ -74,6 +99,23 @@ LRESULT GetColumn(const ListViewState& state, WPARAM position, LVCOLUMNA* reques
 LRESULT GetColumnWidth(const ListViewState& state, WPARAM position) {
     const Column* column = ColumnAt(state, position);
     return column ? column->width : 0;
+}
+
+LRESULT SetColumnWidth(HWND list, ListViewState& state, WPARAM position, int width) {
+    if (!ColumnAt(state, position) || width < LVSCW_AUTOSIZE_USEHEADER) {
+        return FALSE;
+    }
+    const auto index = static_cast<std::size_t>(Position(position));
+    const int newWidth = width >= 0 ? width : FittingWidth(list, index, width == LVSCW_AUTOSIZE_USEHEADER);
+    ListViewState* current = ControlOf<ListViewState>(list);
+    if (!current || index >= current->columns.size()) {
+        return FALSE;
+    }
+    if (current->columns[index].width != newWidth) {
+        current->columns[index].width = newWidth;
+        Changed(list, Change::ListColumns);
+    }
+    return TRUE;
 }
 
 }  // namespace platform::core::listview

@@ -3,8 +3,9 @@
 
 // The list view's column messages: inserting a column and reading one back.
 //
-// Not done yet: deleting columns, changing a column after it was inserted, column images, the
-// heading's own sort arrows, and widths of LVSCW_AUTOSIZE.
+// Not done yet: deleting columns, changing a column's heading or format after it was inserted,
+// column images, the heading's own sort arrows, and the last column's fill of the list's free
+// width under LVSCW_AUTOSIZE_USEHEADER.
 
 #include "platform/core/listview/list_view_state.h"
 
@@ -15,5 +16,8 @@ namespace platform::core::listview {
 LRESULT InsertColumn(HWND list, ListViewState& state, WPARAM position, const LVCOLUMNA* request);
 LRESULT GetColumn(const ListViewState& state, WPARAM position, LVCOLUMNA* request);
 LRESULT GetColumnWidth(const ListViewState& state, WPARAM position);
+// A width of 0 or more, or LVSCW_AUTOSIZE (the widest cell) or LVSCW_AUTOSIZE_USEHEADER (the
+// widest cell or the heading), each measured in the list's font with a cell's margin added.
+LRESULT SetColumnWidth(HWND list, ListViewState& state, WPARAM position, int width);
 
 }  // namespace platform::core::listview

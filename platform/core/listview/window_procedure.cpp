@@ -48,6 +48,8 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return GetColumn(*state, wParam, RecordIn<LVCOLUMNA>(lParam));
         case LVM_GETCOLUMNWIDTH:
             return GetColumnWidth(*state, wParam);
+        case LVM_SETCOLUMNWIDTH:
+            return SetColumnWidth(list, *state, wParam, static_cast<int>(static_cast<short>(LOWORD(lParam))));
         case LVM_INSERTITEMA:
             return InsertItem(list, *state, RecordIn<const LVITEMA>(lParam));
         case LVM_SETITEMA:
@@ -93,6 +95,10 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
             return ClickItem(list, wParam, lParam);
         case WMP_CLICKHEADING:
             return ClickHeading(list, wParam);
+        case WMP_FITCOLUMN:
+            return SetColumnWidth(list, *state, wParam, LVSCW_AUTOSIZE_USEHEADER);
+        case WMP_SIZECOLUMN:
+            return SetColumnWidth(list, *state, wParam, static_cast<int>(lParam));
         case WMP_ENDLABELEDIT:
             EndLabelEdit(list, reinterpret_cast<const char*>(lParam));
             return 0;
