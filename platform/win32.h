@@ -44,6 +44,10 @@ using LPVOID = void*;
 using HANDLE = void*;
 using HGLOBAL = HANDLE;
 using SIZE_T = std::uintptr_t;
+using LPDWORD = DWORD*;
+using LPBYTE = BYTE*;
+using LSTATUS = LONG;
+using REGSAM = DWORD;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
@@ -58,6 +62,8 @@ struct HACCEL__;
 struct HFONT__;
 struct HRGN__;
 struct HBITMAP__;
+struct HKEY__;
+struct HDROP__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -71,6 +77,9 @@ using HGDIOBJ = void*;
 using HFONT = HFONT__*;
 using HRGN = HRGN__*;
 using HBITMAP = HBITMAP__*;
+using HKEY = HKEY__*;
+using PHKEY = HKEY*;
+using HDROP = HDROP__*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -303,6 +312,11 @@ constexpr UINT MF_ENABLED = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_DISABLED = 0x0002;
 constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_BITMAP = 0x0004;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_OWNERDRAW = 0x0100;
+constexpr UINT MF_SEPARATOR = 0x0800;
 
 constexpr BYTE FVIRTKEY = 0x01;
 constexpr BYTE FNOINVERT = 0x02;
@@ -625,6 +639,27 @@ using LPOPENFILENAMEA = OPENFILENAMEA*;
 
 // The record's size without the members that later versions added: the dialogs accept it on every
 // version of the system.
+// Registry
+#define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(static_cast<LONG>(0x80000001))))
+constexpr LSTATUS ERROR_SUCCESS = 0;
+constexpr LSTATUS ERROR_FILE_NOT_FOUND = 2;
+constexpr LSTATUS ERROR_INVALID_HANDLE = 6;
+constexpr LSTATUS ERROR_INVALID_PARAMETER = 87;
+constexpr LSTATUS ERROR_MORE_DATA = 234;
+constexpr REGSAM KEY_READ = 0x20019;
+constexpr REGSAM KEY_WRITE = 0x20006;
+constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
+constexpr DWORD REG_SZ = 1;
+constexpr DWORD REG_BINARY = 3;
+constexpr DWORD REG_DWORD = 4;
+
+struct SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+};
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
+
 constexpr DWORD OPENFILENAME_SIZE_VERSION_400A =
     offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(OPENFILENAMEA::lpTemplateName);
 
@@ -686,6 +721,11 @@ HACCEL LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND window);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+HMENU GetSubMenu(HMENU menu, int position);
+int GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int position);
+BOOL InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR newItem, LPCSTR text);
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 int TranslateAcceleratorA(HWND window, HACCEL table, LPMSG message);
 
 // USER: dialogs and message boxes
@@ -723,5 +763,16 @@ BOOL GetOpenFileNameA(LPOPENFILENAMEA request);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA request);
 DWORD CommDlgExtendedError();
 short GetFileTitleA(LPCSTR file, LPSTR title, WORD size);
+
+// Registry: the current user's keys, kept in $XDG_CONFIG_HOME/quillax/ (~/.config/quillax/)
+LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result);
+LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM access,
+                        LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition);
+LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                         LPDWORD dataBytes);
+LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                       DWORD dataBytes);
+LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName);
+LSTATUS RegCloseKey(HKEY key);
 
 #endif

@@ -44,6 +44,9 @@ constexpr int IDM_CUT = 32794;
 constexpr int IDM_COPY = 32795;
 constexpr int IDM_PASTE = 32796;
 constexpr int IDM_SELECTALL = 32797;
+// The File menu's recent files, most recent first: IDM_RECENTFILE_FIRST to IDM_RECENTFILE_FIRST + 3.
+// The editor adds them to the menu itself; the menu resource has none.
+constexpr int IDM_RECENTFILE_FIRST = 32800;
 
 // Dialog controls
 constexpr int IDC_STEPLIST = 1000;

@@ -11,6 +11,7 @@
 #include "ui/edit_row_dialog.h"
 #include "ui/file_commands.h"
 #include "ui/find_dialog.h"
+#include "ui/recent_files.h"
 #include "ui/row_clipboard.h"
 #include "ui/row_commands.h"
 #include "ui/show_recipe_dialog.h"
@@ -29,6 +30,10 @@ constexpr CommandEntry commandTable[] = {
     {IDM_OPEN, OpenCommand},
     {IDM_SAVE, SaveCommand},
     {IDM_SAVEAS, SaveAsCommand},
+    {IDM_RECENTFILE_FIRST, OpenRecentFileCommand<0>},
+    {IDM_RECENTFILE_FIRST + 1, OpenRecentFileCommand<1>},
+    {IDM_RECENTFILE_FIRST + 2, OpenRecentFileCommand<2>},
+    {IDM_RECENTFILE_FIRST + 3, OpenRecentFileCommand<3>},
     {IDM_EXIT, ExitCommand},
     // Edit, and Find Previous, which only a key gives
     {IDM_UNDO, UndoCommand},

@@ -20,6 +20,7 @@
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
 #include "ui/file_messages.h"
+#include "ui/recent_files.h"
 #include "ui/recipe_list.h"
 #include "ui/selected_row.h"
 #include "ui/unsaved_changes.h"
@@ -130,6 +131,7 @@ bool LoadChosenFile() {
         ShowOpenFailure(fileTitle, loaded.error);
         return false;
     }
+    NoteRecentFile(filePath);
     // The rows on screen are the file's now: the table has no unsaved change, and no Undo may put
     // another file's rows under this file's name.
     isDirty = 0;
@@ -146,11 +148,15 @@ bool LoadChosenFile() {
 }
 
 // Saves in the list's order; a failure is shown over the caption and command states as they are
-// after it.
+// after it, and a file written joins the recent files.
 bool SaveInDisplayOrder() {
     const SaveResult result = SaveRecipeFile(ListDisplayOrder());
-    if (result.Saved() || result.outcome == SaveOutcome::NoFileName) {
-        return result.Saved();
+    if (result.Saved()) {
+        NoteRecentFile(filePath);
+        return true;
+    }
+    if (result.outcome == SaveOutcome::NoFileName) {
+        return false;
     }
     UpdateCaptionAndCommands();
     ShowUserMessage(SaveFailureText(result).c_str());

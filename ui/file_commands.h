@@ -12,7 +12,8 @@ void NewRecipeTable();
 bool OpenRecipeFile();
 
 // Reads the named file as Open reads the one chosen in its dialog, without a question: the way a
-// file named on the command line is opened.
+// file named on the command line, dropped on the window or chosen from the recent files is
+// opened. A failure message names the file.
 bool OpenRecipeFileNamed(const char* path);
 
 // True when the file was written under the name chosen in the dialog. Choosing another file that

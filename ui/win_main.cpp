@@ -9,6 +9,7 @@
 #include "ui/caption_and_commands.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
+#include "ui/recent_files.h"
 #include "ui/recipe_list.h"
 #include "ui/win_main.h"
 
@@ -89,6 +90,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
         return 0;
     }
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_MAIN));
+    LoadRecentFiles();
     UpdateCaptionAndCommands();
     OpenCommandLineFile(commandLine);
     return RunMessageLoop(accelerators);

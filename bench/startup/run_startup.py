@@ -13,6 +13,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -44,7 +45,8 @@ def main():
         raise SystemExit(__doc__)
     programs = {"quillax": sys.argv[1], "bare Qt window": sys.argv[2]}
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    env = dict(os.environ)
+    settings = tempfile.mkdtemp(prefix="quillax-startup-config-")
+    env = dict(os.environ, XDG_CONFIG_HOME=settings)  # a first start, as on a fresh account
     server = start_display(env)
     try:
         for program in programs.values():
@@ -57,6 +59,7 @@ def main():
         if server:
             server.terminate()
             server.wait()
+        shutil.rmtree(settings, ignore_errors=True)
 
     medians = {name: (statistics.median(t for t, _ in runs_), statistics.median(m for _, m in runs_))
                for name, runs_ in figures.items()}

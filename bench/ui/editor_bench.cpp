@@ -18,6 +18,7 @@
 #include "recipe/recipe_table.h"
 #include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
+#include "tests/support/config_home.h"
 #include "tests/support/fresh_program_state.h"
 #include "tests/support/recipe_files.h"
 #include "ui/recipe_list.h"
@@ -261,4 +262,15 @@ BENCHMARK(RedoNewAndPaint)->Apply(Sizes);
 BENCHMARK(HundredStepsOfEveryRow)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PasteThousandRowsAndPaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The benchmarks open files, which the editor notes in its recent files: they are kept in a
+// settings folder of the run's own, not in the user's.
+int main(int argc, char** argv) {
+    const quillax_test::TemporaryConfigHome configHome;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

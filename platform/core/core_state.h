@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/settings_file.h"
 #include "platform/core/window.h"
 #include "platform/resource.h"
 
@@ -34,15 +35,38 @@ struct QueuedMessage {
     std::unique_ptr<std::string> text;  // what lParam points at, for messages that carry a string
 };
 
+struct MenuEntry {
+    std::string text;  // "&" marks the mnemonic, a tab starts the shortcut hint; empty for a separator
+    UINT command = 0;
+    bool separator = false;
+};
+
+struct MenuPopupEntries {
+    std::string text;
+    HMENU handle = nullptr;  // what GetSubMenu hands out for it
+    std::vector<MenuEntry> items;
+};
+
+// A menu bar, first copied from its resource; the program may then add and remove items.
 struct MenuInstance {
-    const res::Menu* resource = nullptr;
     HWND window = nullptr;
+    std::vector<MenuPopupEntries> popups;
     std::unordered_map<UINT, UINT> states;  // MF_* flags by command; absent means enabled
+};
+
+struct PopupPlace {
+    std::uintptr_t bar = 0;  // the handle number of the menu bar it belongs to
+    std::size_t index = 0;   // its position in the bar
 };
 
 struct DeviceContext {
     HWND window = nullptr;
     HGDIOBJ font = nullptr;  // null: the context's default font
+};
+
+struct OpenRegistryKey {
+    std::string path;      // below HKEY_CURRENT_USER
+    bool changed = false;  // a value was set or deleted through this handle, or the key was made
 };
 
 struct CoreState {
@@ -67,6 +91,7 @@ struct CoreState {
     std::vector<HWND> modalDialogs;  // innermost last
     // menus, fonts and device contexts, by handle
     std::unordered_map<std::uintptr_t, std::unique_ptr<MenuInstance>> menus;
+    std::unordered_map<std::uintptr_t, PopupPlace> popupMenus;
     std::unordered_map<std::uintptr_t, FontSpec> fonts;
     std::unordered_map<std::uintptr_t, DeviceContext> deviceContexts;
     // the clipboard
@@ -74,6 +99,10 @@ struct CoreState {
     bool clipboardOpen = false;
     HGLOBAL clipboardText = nullptr;       // what GetClipboardData gave, freed when the clipboard closes
     std::vector<HWND> clipboardListeners;  // told of every change with WM_CLIPBOARDUPDATE
+    // the current user's registry keys, read from the settings file when first needed
+    bool registryLoaded = false;
+    std::vector<RegistryKey> registry;
+    std::unordered_map<std::uintptr_t, OpenRegistryKey> openKeys;
     // file dialogs
     std::string lastFileFolder;  // the folder of the last name a file dialog gave the program
     DWORD fileDialogError = 0;   // CommDlgExtendedError: why the last file dialog failed, 0 if it did not

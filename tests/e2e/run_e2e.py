@@ -149,20 +149,23 @@ class Desktop:
 
 
 @contextlib.contextmanager
-def program_on_display(program, folder, arguments=(), **options):
+def program_on_display(program, folder, arguments=(), config_home=None, **options):
     """Starts the program on a display of its own and yields the desktop and the program's process;
     on the way out both are ended and the folder is removed, whatever happened. The program's home
-    is the folder, so anything it stores shows there; caches the font libraries may write go
-    elsewhere, as they are not the program's."""
+    is the folder, so anything else it stores shows there; caches the font libraries may write go
+    elsewhere, as they are not the program's. Its settings go to config_home, which the caller
+    removes, or else to a folder of this run's own."""
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             raise SystemExit(f"{tool} is missing; scripts/setup installs it")
     caches = tempfile.mkdtemp(prefix="quillax-e2e-cache-")
+    settings = config_home or tempfile.mkdtemp(prefix="quillax-e2e-config-")
     server = editor = None
     try:
         server, display = start_display()
         env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
-        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
+        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches,
+                   XDG_CONFIG_HOME=settings)
         editor = subprocess.Popen([program, *arguments], env=env, cwd=folder, **options)
         yield Desktop(env), editor
     finally:
@@ -174,6 +177,8 @@ def program_on_display(program, folder, arguments=(), **options):
             server.wait()
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(caches, ignore_errors=True)
+        if config_home is None:
+            shutil.rmtree(settings, ignore_errors=True)
 
 
 # Types the path into the open dialog, and waits until the caption names the file.

@@ -24,6 +24,7 @@
 #include "platform/driver.h"
 #include "platform/qt/application.h"
 #include "platform/qt/native_window.h"
+#include "tests/support/config_home.h"
 #include "tests/support/fresh_program_state.h"
 
 namespace qtsession {
@@ -234,6 +235,8 @@ std::vector<std::vector<std::string>> Session::ListCells() {
 
 int RunEditor(const std::function<void(Session&)>& script) {
     quillax_test::ResetProgramState();
+    // The program's settings: one folder for every run of the test, removed when it ends.
+    static const quillax_test::TemporaryConfigHome configHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/session.h"
+#include "tests/support/config_home.h"
 #include "tests/support/recipe_files.h"
 
 namespace quillax_test {
@@ -63,6 +64,8 @@ protected:
     static std::vector<std::string> Column(const headless::Session& session, int column);
 
     std::filesystem::path folder;
+    // Every run of the test keeps its settings here, so a second run starts as after a restart.
+    TemporaryConfigHome configHome;
 };
 
 }  // namespace quillax_test
