@@ -147,6 +147,10 @@ void EndSession(HWND window, bool mayAsk);
 void ClipboardChanged();
 // The user or the desktop moved a top-level window: its client area's top left on the screen.
 void Moved(HWND window, int clientX, int clientY);
+// The user or the desktop maximized a top-level window or gave it back its normal size; normal is
+// the client area it has when not maximized. Its new size and place are reported as Resize and
+// Moved.
+void Maximized(HWND window, bool maximized, const RECT& normal);
 
 // The two calls that run the program's code at once instead of posting: what a native editor
 // did itself must reach the core before the next key is taken.
@@ -172,7 +176,8 @@ struct WindowState {
     HWND parent = nullptr;  // null for a top-level window
     HWND owner = nullptr;   // a dialog's: the window it keeps waiting while it runs
     DWORD style = 0;
-    RECT rect{};  // relative to the parent's client area (to the screen for top-level windows)
+    RECT rect{};             // relative to the parent's client area (to the screen for top-level windows)
+    bool maximized = false;  // a top-level window the program or the user maximized
     std::string text;
     FontSpec font;
     HMENU menu = nullptr;

@@ -64,6 +64,7 @@ struct HRGN__;
 struct HBITMAP__;
 struct HKEY__;
 struct HDROP__;
+struct HMONITOR__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -80,6 +81,7 @@ using HBITMAP = HBITMAP__*;
 using HKEY = HKEY__*;
 using PHKEY = HKEY*;
 using HDROP = HDROP__*;
+using HMONITOR = HMONITOR__*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -116,6 +118,15 @@ struct RECT {
     LONG top;
     LONG right;
     LONG bottom;
+};
+
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
 };
 
 struct SIZE {
@@ -251,8 +262,14 @@ constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 // ShowWindow
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
+constexpr int SW_RESTORE = 9;
 constexpr int SW_SHOWDEFAULT = 10;
+
+constexpr DWORD MONITOR_DEFAULTTONULL = 0;
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
 
 // System colours (for the class background brush as COLOR_x + 1)
 constexpr int COLOR_WINDOW = 5;
@@ -682,6 +699,9 @@ BOOL IsWindowEnabled(HWND window);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL GetWindowRect(HWND window, LPRECT rect);
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
+HMONITOR MonitorFromPoint(POINT point, DWORD flags);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND dialog, int controlId);
 int GetDlgCtrlID(HWND window);

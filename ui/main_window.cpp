@@ -11,6 +11,7 @@
 #include "ui/unsaved_changes.h"
 #include "ui/user_message.h"
 #include "ui/win_main.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 // The close box, the system menu's Close, Alt+F4 and Exit all arrive here.
 LRESULT OnClose(HWND window) {
     if (SaveChangesIfWanted()) {
+        StoreWindowLayout(window);
         DestroyWindow(window);
     }
     return 0;
@@ -75,6 +77,15 @@ LRESULT OnQueryEndSession(LPARAM reasons) {
         return TRUE;
     }
     return SaveChangesIfWanted() ? TRUE : FALSE;
+}
+
+// The window's layout is kept while it is still shown; the session's end may stop the process
+// without closing the window.
+LRESULT OnEndSession(HWND window, WPARAM ending) {
+    if (ending != 0) {
+        StoreWindowLayout(window);
+    }
+    return 0;
 }
 
 LRESULT OnDestroy() {
@@ -104,6 +115,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return OnClipboardUpdate();
         case WM_SETFOCUS:
             return OnSetFocus();
+        case WM_ENDSESSION:
+            return OnEndSession(window, wParam);
         case WM_DESTROY:
             return OnDestroy();
         default:

@@ -12,6 +12,7 @@
 #include "ui/recent_files.h"
 #include "ui/recipe_list.h"
 #include "ui/win_main.h"
+#include "ui/window_layout.h"
 
 HINSTANCE appInstance;
 HWND mainWindow;
@@ -73,7 +74,7 @@ BOOL CreateMainWindow(HINSTANCE instance, int showCommand) {
         return FALSE;
     }
     mainWindow = window;
-    ShowWindow(window, showCommand);
+    ShowWindow(window, RestoreWindowLayout(window, showCommand));
     UpdateWindow(window);
     return TRUE;
 }

@@ -103,6 +103,8 @@ struct CoreState {
     bool registryLoaded = false;
     std::vector<RegistryKey> registry;
     std::unordered_map<std::uintptr_t, OpenRegistryKey> openKeys;
+    // the one screen, as MonitorFromPoint hands it out
+    HMONITOR screen = nullptr;
     // file dialogs
     std::string lastFileFolder;  // the folder of the last name a file dialog gave the program
     DWORD fileDialogError = 0;   // CommDlgExtendedError: why the last file dialog failed, 0 if it did not

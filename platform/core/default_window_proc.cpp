@@ -9,6 +9,7 @@
 #include "platform/core/core_state.h"
 #include "platform/core/fonts.h"
 #include "platform/core/menu.h"
+#include "platform/core/window_placement.h"
 #include "platform/core/window_table.h"
 
 using namespace platform::core;
@@ -138,6 +139,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return Resize(*window, wParam, lParam);
         case WMP_MOVED:
             return window->parent ? 0 : Moved(*window, wParam, lParam);
+        case WMP_MAXIMIZED:
+            return MaximizedByUser(*window, wParam, lParam);
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4) {
                 CloseTopLevelWindow(*window);

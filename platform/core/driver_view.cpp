@@ -44,6 +44,7 @@ std::optional<WindowState> StateOf(HWND window) {
                        record->owner ? record->owner->handle : nullptr,
                        record->style,
                        record->rect,
+                       record->maximized,
                        record->text,
                        record->font,
                        record->menu,

@@ -97,6 +97,12 @@ void ClickListHeading(HWND list, int column) {
     PostClick(list, WMP_CLICKHEADING, static_cast<WPARAM>(column), 0);
 }
 
+void Maximized(HWND window, bool maximized, const RECT& normal) {
+    NoteInput();
+    PostWithBytes(window, WMP_MAXIMIZED, maximized ? 1 : 0,
+                  std::string(reinterpret_cast<const char*>(&normal), sizeof normal));
+}
+
 void FitListColumn(HWND list, int column) {
     NoteInput();
     PostInput(list, WMP_FITCOLUMN, static_cast<WPARAM>(column), 0, ModNone);

@@ -17,6 +17,8 @@ bool PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, unsigned
 // Posts a message whose lParam points at a copy of the text that the queue keeps until the
 // message has been dispatched; a null text posts lParam 0.
 bool PostWithText(HWND window, UINT message, WPARAM wParam, const char* text);
+// The same for any bytes, such as a record: lParam points at the queue's copy of them.
+bool PostWithBytes(HWND window, UINT message, WPARAM wParam, std::string bytes);
 
 // The modifier keys held when the message last taken from the queue was posted.
 unsigned CurrentModifiers();

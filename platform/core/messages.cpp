@@ -116,6 +116,10 @@ bool PostWithText(HWND window, UINT message, WPARAM wParam, const char* text) {
     return Post(window, message, wParam, 0, ModNone, text ? std::make_unique<std::string>(text) : nullptr);
 }
 
+bool PostWithBytes(HWND window, UINT message, WPARAM wParam, std::string bytes) {
+    return Post(window, message, wParam, 0, ModNone, std::make_unique<std::string>(std::move(bytes)));
+}
+
 unsigned CurrentModifiers() {
     return State().currentModifiers;
 }

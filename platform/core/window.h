@@ -33,7 +33,9 @@ struct Window {
     // appearance
     DWORD style = 0;
     DWORD exStyle = 0;
-    RECT rect{};  // relative to the parent's client area (to the screen for top-level windows)
+    RECT rect{};             // relative to the parent's client area (to the screen for top-level windows)
+    bool maximized = false;  // top-level windows: filling the work area
+    RECT normalRect{};       // while maximized: the rectangle it is restored to
     std::string text;
     FontSpec font;
     HMENU menu = nullptr;
@@ -92,6 +94,7 @@ constexpr UINT WMP_CLOSE = 0x0308;        // the close box of a top-level window
 constexpr UINT WMP_ENDSESSION = 0x0309;   // top-level window: the session ends; wParam 1 when it may ask
 constexpr UINT WMP_MOVED = 0x030A;        // top-level window: wParam x, lParam y of its client area
 constexpr UINT WMP_FITCOLUMN = 0x030B;  // list view: wParam the column whose right divider was double-clicked
+constexpr UINT WMP_MAXIMIZED = 0x030D;  // top-level window: wParam 1 when maximized, lParam its normal RECT
 constexpr UINT WMP_SIZECOLUMN = 0x030C;  // list view: wParam the column, lParam the width it was dragged to
 
 // True for the private messages that stand for a user's click or choice; they are dropped when

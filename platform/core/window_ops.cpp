@@ -7,6 +7,7 @@
 
 #include "platform/core/core_state.h"
 #include "platform/core/focus.h"
+#include "platform/core/window_placement.h"
 #include "platform/core/window_table.h"
 
 using namespace platform::core;
@@ -32,6 +33,9 @@ BOOL ShowWindow(HWND handle, int showCommand) {
     }
     const BOOL wasVisible = window->visible ? TRUE : FALSE;
     const bool show = showCommand != SW_HIDE;
+    if (showCommand == SW_SHOWMAXIMIZED || showCommand == SW_SHOWNORMAL || showCommand == SW_RESTORE) {
+        SetMaximized(*window, showCommand == SW_SHOWMAXIMIZED);
+    }
     if (window->visible != show) {
         window->visible = show;
         window->needsPaint = show;

@@ -186,6 +186,20 @@ void Session::Move(int clientX, int clientY) {
     GiveInput("Move", [&] { platform::input::Moved(CurrentRun().MainWindow(), clientX, clientY); });
 }
 
+void Session::Maximize(bool maximized) {
+    GiveInput("Maximize", [&] {
+        HWND window = CurrentRun().MainWindow();
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window, &placement);
+        const RECT normal = placement.rcNormalPosition;
+        const RECT shown = maximized ? platform::CurrentDriver().WorkArea() : normal;
+        platform::input::Maximized(window, maximized, normal);
+        platform::input::Moved(window, shown.left, shown.top);
+        platform::input::Resize(window, shown.right - shown.left, shown.bottom - shown.top);
+    });
+}
+
 bool Session::LabelEditOpen() const {
     return platform::view::ListLabelEditOpen(MainList());
 }
@@ -325,6 +339,17 @@ std::optional<std::string> Session::ClipboardText() const {
 
 int Session::ListFocusedItem() const {
     return platform::view::ListFocusedItem(MainList());
+}
+
+RECT Session::MainWindowRect() const {
+    RECT rect{};
+    GetWindowRect(CurrentRun().MainWindow(), &rect);
+    return rect;
+}
+
+bool Session::MainWindowMaximized() const {
+    const auto state = platform::view::StateOf(CurrentRun().MainWindow());
+    return state && state->maximized;
 }
 
 int Session::ListColumnWidth(int column) const {

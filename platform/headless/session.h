@@ -45,6 +45,9 @@ public:
     // ends, so does the program.
     void EndDesktopSession(bool mayAsk);
     void Move(int clientX, int clientY);  // the main window dragged so its client area starts here
+    // The main window's maximize button, or its restore button: it fills the work area, or gets
+    // back the size and place it had.
+    void Maximize(bool maximized);
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
     // the label selected, so typed text replaces it. While it is open on the focused list it takes
@@ -74,6 +77,8 @@ public:
 
     // What the user sees.
     std::string Caption() const;  // the main window's
+    RECT MainWindowRect() const;  // its client area on the screen
+    bool MainWindowMaximized() const;
     bool MenuItemGrayed(UINT command) const;
     bool MainWindowEnabled() const;  // false while a box or dialog that it owns is shown
     std::vector<std::vector<std::string>> ListCells() const;  // every item's cells, in display order

@@ -57,7 +57,28 @@ protected:
         }
     }
 
+    // The user or the desktop maximized the window or gave it its normal size back.
+    void changeEvent(QEvent* event) override {
+        CoreClosedFrame<QMainWindow>::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) {
+            ReportMaximized();
+        }
+    }
+
 private:
+    void ReportMaximized() {
+        const NativeWindow* native = NativeWindowOf(this);
+        const std::optional<view::WindowState> record = native ? native->Record() : std::nullopt;
+        if (!record || record->maximized == isMaximized()) {
+            return;
+        }
+        const int clientTop = centralWidget() ? centralWidget()->y() : 0;
+        const QRect normal = normalGeometry().adjusted(0, clientTop, 0, 0);
+        input::Maximized(
+            native->Handle(), isMaximized(),
+            RECT{normal.x(), normal.y(), normal.x() + normal.width(), normal.y() + normal.height()});
+    }
+
     void ReportActivation() {
         const NativeWindow* native = NativeWindowOf(this);
         if (native && view::TopLevel(GetFocus()) != native->Handle() &&
@@ -114,10 +135,19 @@ void TopLevelWindow::EnterMenuKeyboardMode() {
 
 // The rectangle is the client area; the frame grows around it by the menu bar, and the desktop's
 // caption and border go around that.
+// A maximized window is left to the desktop, which sizes it to the screen. Until the window is
+// shown, the program may still place it: its place comes from the settings.
 void TopLevelWindow::ShowGeometry(const view::WindowState& record) {
+    if (record.maximized != frame->isMaximized()) {
+        frame->setWindowState(record.maximized ? frame->windowState() | Qt::WindowMaximized
+                                               : frame->windowState() & ~Qt::WindowMaximized);
+    }
+    if (record.maximized) {
+        return;
+    }
     const QRect rect = RectOf(record.rect);
     const int menuHeight = record.menu ? frame->menuBar()->sizeHint().height() : 0;
-    if (!placed) {
+    if (!placed || !frame->isVisible()) {
         frame->setGeometry(rect.adjusted(0, -menuHeight, 0, 0));
         placed = true;
     } else if (client->size() != rect.size()) {

@@ -32,6 +32,7 @@
 #include "platform/win32.h"
 #include "resources/resource_ids.h"
 #include "tests/qt/qt_session.h"
+#include "ui/win_main.h"
 
 namespace {
 
@@ -363,3 +364,25 @@ TEST(QtWindow, FirstSizeComesFromTheScreenAndCutCellsHaveTooltips) {
 }
 
 }  // namespace
+
+// Maximizing the frame is the core's maximized state too, so the window comes back maximized and
+// is restored to the size it had before.
+TEST(QtWindow, MaximizingTheFrameIsKeptWithTheNormalSize) {
+    qtsession::RunEditor([&](Session& session) {
+        const QSize normal = session.Read([] { return Session::MainFrame()->centralWidget()->size(); });
+        session.Act([] { Session::MainFrame()->showMaximized(); });
+        const auto maximized = [&] {
+            return session.Read([] {
+                WINDOWPLACEMENT placement{};
+                placement.length = sizeof placement;
+                GetWindowPlacement(mainWindow, &placement);
+                const RECT& rect = placement.rcNormalPosition;
+                return std::make_pair(placement.showCmd == SW_SHOWMAXIMIZED,
+                                      QSize(rect.right - rect.left, rect.bottom - rect.top));
+            });
+        };
+        EXPECT_EQ(maximized(), std::make_pair(true, normal));
+        session.Act([] { Session::MainFrame()->showNormal(); });
+        EXPECT_EQ(maximized(), std::make_pair(false, normal));
+    });
+}

@@ -235,8 +235,8 @@ std::vector<std::vector<std::string>> Session::ListCells() {
 
 int RunEditor(const std::function<void(Session&)>& script) {
     quillax_test::ResetProgramState();
-    // The program's settings: one folder for every run of the test, removed when it ends.
-    static const quillax_test::TemporaryConfigHome configHome;
+    // Each run starts as on a fresh account, with settings of its own that go when it ends.
+    const quillax_test::TemporaryConfigHome configHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
