@@ -151,6 +151,9 @@ void Moved(HWND window, int clientX, int clientY);
 // the client area it has when not maximized. Its new size and place are reported as Resize and
 // Moved.
 void Maximized(HWND window, bool maximized, const RECT& normal);
+// Files dropped on a window, by their full paths; a window that does not take dropped files
+// (WS_EX_ACCEPTFILES), nor any it sits in, ignores them.
+void DropFiles(HWND window, const std::vector<std::string>& paths);
 
 // The two calls that run the program's code at once instead of posting: what a native editor
 // did itself must reach the core before the next key is taken.
@@ -176,6 +179,7 @@ struct WindowState {
     HWND parent = nullptr;  // null for a top-level window
     HWND owner = nullptr;   // a dialog's: the window it keeps waiting while it runs
     DWORD style = 0;
+    DWORD exStyle = 0;       // WS_EX_ACCEPTFILES: the window takes files dropped on it
     RECT rect{};             // relative to the parent's client area (to the screen for top-level windows)
     bool maximized = false;  // a top-level window the program or the user maximized
     std::string text;

@@ -6,6 +6,7 @@
 
 #include "ui/caption_and_commands.h"
 #include "ui/command_table.h"
+#include "ui/file_drop.h"
 #include "ui/list_notify.h"
 #include "ui/recipe_list.h"
 #include "ui/unsaved_changes.h"
@@ -107,6 +108,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return HandleListNotify(window, message, wParam, lParam);
         case WM_COMMAND:
             return OnCommand(window, wParam, lParam);
+        case WM_DROPFILES:
+            OpenDroppedFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
         case WM_CLOSE:
             return OnClose(window);
         case WM_QUERYENDSESSION:

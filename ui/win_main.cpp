@@ -74,6 +74,7 @@ BOOL CreateMainWindow(HINSTANCE instance, int showCommand) {
         return FALSE;
     }
     mainWindow = window;
+    DragAcceptFiles(window, TRUE);
     ShowWindow(window, RestoreWindowLayout(window, showCommand));
     UpdateWindow(window);
     return TRUE;

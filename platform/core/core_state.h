@@ -103,6 +103,8 @@ struct CoreState {
     bool registryLoaded = false;
     std::vector<RegistryKey> registry;
     std::unordered_map<std::uintptr_t, OpenRegistryKey> openKeys;
+    // files dropped on a window, by their HDROP, until the program calls DragFinish
+    std::unordered_map<std::uintptr_t, std::vector<std::string>> drops;
     // the one screen, as MonitorFromPoint hands it out
     HMONITOR screen = nullptr;
     // file dialogs

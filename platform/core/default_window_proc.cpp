@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/core_state.h"
+#include "platform/core/file_drop.h"
 #include "platform/core/fonts.h"
 #include "platform/core/menu.h"
 #include "platform/core/window_placement.h"
@@ -141,6 +142,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             return window->parent ? 0 : Moved(*window, wParam, lParam);
         case WMP_MAXIMIZED:
             return MaximizedByUser(*window, wParam, lParam);
+        case WMP_DROPFILES:
+            return DeliverDroppedFiles(*window, wParam, lParam);
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4) {
                 CloseTopLevelWindow(*window);

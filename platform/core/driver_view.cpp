@@ -43,6 +43,7 @@ std::optional<WindowState> StateOf(HWND window) {
                        record->parent ? record->parent->handle : nullptr,
                        record->owner ? record->owner->handle : nullptr,
                        record->style,
+                       record->exStyle,
                        record->rect,
                        record->maximized,
                        record->text,

@@ -103,6 +103,16 @@ void Maximized(HWND window, bool maximized, const RECT& normal) {
                   std::string(reinterpret_cast<const char*>(&normal), sizeof normal));
 }
 
+void DropFiles(HWND window, const std::vector<std::string>& paths) {
+    NoteInput();
+    std::string packed;
+    for (const std::string& path : paths) {
+        packed += path;
+        packed += '\0';
+    }
+    PostWithBytes(window, WMP_DROPFILES, paths.size(), std::move(packed));
+}
+
 void FitListColumn(HWND list, int column) {
     NoteInput();
     PostInput(list, WMP_FITCOLUMN, static_cast<WPARAM>(column), 0, ModNone);

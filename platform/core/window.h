@@ -95,7 +95,9 @@ constexpr UINT WMP_ENDSESSION = 0x0309;   // top-level window: the session ends;
 constexpr UINT WMP_MOVED = 0x030A;        // top-level window: wParam x, lParam y of its client area
 constexpr UINT WMP_FITCOLUMN = 0x030B;  // list view: wParam the column whose right divider was double-clicked
 constexpr UINT WMP_MAXIMIZED = 0x030D;  // top-level window: wParam 1 when maximized, lParam its normal RECT
-constexpr UINT WMP_SIZECOLUMN = 0x030C;  // list view: wParam the column, lParam the width it was dragged to
+constexpr UINT WMP_SIZECOLUMN = 0x030C;
+constexpr UINT WMP_DROPFILES = 0x030E;  // top-level window: lParam the paths, each ended by a NUL  // list
+                                        // view: wParam the column, lParam the width it was dragged to
 
 // True for the private messages that stand for a user's click or choice; they are dropped when
 // their window, or a window it sits in, is disabled by the time they are dispatched.

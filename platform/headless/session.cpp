@@ -200,6 +200,10 @@ void Session::Maximize(bool maximized) {
     });
 }
 
+void Session::DropFiles(const std::vector<std::string>& paths) {
+    GiveInput("DropFiles", [&] { platform::input::DropFiles(MainList(), paths); });
+}
+
 bool Session::LabelEditOpen() const {
     return platform::view::ListLabelEditOpen(MainList());
 }

@@ -48,6 +48,7 @@ public:
     // The main window's maximize button, or its restore button: it fills the work area, or gets
     // back the size and place it had.
     void Maximize(bool maximized);
+    void DropFiles(const std::vector<std::string>& paths);  // dragged from a file manager onto the list
 
     // The list's in-place label editor, opened by F2 or a click on the selected item. It opens with
     // the label selected, so typed text replaces it. While it is open on the focused list it takes

@@ -4,16 +4,31 @@
 
 #include "platform/qt/top_level_window.h"
 
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QUrl>
 
 #include "platform/driver.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/icons.h"
 
 namespace platform::qt {
 namespace {
+
+// The paths of the local files among dragged data, in the file system's encoding.
+std::vector<std::string> LocalFiles(const QMimeData& data) {
+    std::vector<std::string> files;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile()) {
+            files.push_back(ToPathBytes(url.toLocalFile()));
+        }
+    }
+    return files;
+}
 
 class ClientWidget : public QWidget {
 public:
@@ -55,6 +70,29 @@ protected:
         if (record && client != RectOf(record->rect).topLeft()) {
             input::Moved(native->Handle(), client.x(), client.y());
         }
+    }
+
+    // Local files dragged from a file manager; other data is not taken.
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (!LocalFiles(*event->mimeData()).empty()) {
+            event->acceptProposedAction();
+        }
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (!LocalFiles(*event->mimeData()).empty()) {
+            event->acceptProposedAction();
+        }
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const std::vector<std::string> files = LocalFiles(*event->mimeData());
+        const NativeWindow* native = NativeWindowOf(this);
+        if (files.empty() || !native) {
+            return;
+        }
+        event->acceptProposedAction();
+        input::DropFiles(native->Handle(), files);
     }
 
     // The user or the desktop maximized the window or gave it its normal size back.
@@ -115,6 +153,10 @@ TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
 }
 
 void TopLevelWindow::Update(Change what) {
+    if (what == Change::Style) {
+        const std::optional<view::WindowState> record = Record();
+        frame->setAcceptDrops(record && (record->exStyle & WS_EX_ACCEPTFILES) != 0);
+    }
     if (what != Change::Menu) {
         FrameWindow::Update(what);
         return;

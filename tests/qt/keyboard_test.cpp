@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -20,12 +21,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include "platform/qt/native_window.h"
@@ -384,5 +387,34 @@ TEST(QtWindow, MaximizingTheFrameIsKeptWithTheNormalSize) {
         EXPECT_EQ(maximized(), std::make_pair(true, normal));
         session.Act([] { Session::MainFrame()->showNormal(); });
         EXPECT_EQ(maximized(), std::make_pair(false, normal));
+    });
+}
+
+// Local files dragged onto the window are taken, and the first one is opened; other data is not.
+TEST(QtWindow, LocalFilesDroppedOnTheWindowAreOpened) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        const auto drop = [&](const QList<QUrl>& urls) {
+            return session.Read([urls] {
+                QMainWindow* frame = Session::MainFrame();
+                QMimeData data;
+                data.setUrls(urls);
+                const QPoint middle = frame->rect().center();
+                QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(frame, &enter);
+                if (!enter.isAccepted()) {
+                    return false;
+                }
+                QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(frame, &dropped);
+                return dropped.isAccepted();
+            });
+        };
+        EXPECT_TRUE(session.Read([] { return Session::MainFrame()->acceptDrops(); }));
+        EXPECT_FALSE(drop({QUrl("https://example.org/recipes.txt")}));
+        EXPECT_EQ(Caption(session), "Quillax");
+        EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(fixture.file.string()))}));
+        EXPECT_EQ(Caption(session), "Quillax - [recipes.txt]");
+        EXPECT_EQ(session.Read([] { return Session::ListCells().size(); }), 3u);
     });
 }
