@@ -12,7 +12,6 @@
 // The system headers need windows.h first.
 #include <commctrl.h>
 #include <commdlg.h>
-#include <shellapi.h>
 
 #else
 
