@@ -17,14 +17,16 @@ constexpr DWORD LABEL = CHILD | SS_RIGHT | WS_GROUP;
 constexpr int UNADDRESSED = -1;
 
 // The icon control carries the number 2 but never sends a command; only Esc and the close box
-// produce IDCANCEL here.
+// produce IDCANCEL here. Every line has a third more room than its text takes in the System font,
+// so no desktop's font cuts or wraps it.
 constexpr DialogItem aboutItems[] = {
-    {"STATIC", nullptr, IDI_MAINICON, 2, CHILD | SS_ICON, 14, 9, 20, 20},
-    {"STATIC", "Quillax Version 1.0", 0, UNADDRESSED, CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP, 40, 10, 70,
-     8},
-    {"STATIC", "For the keepers of recipe files", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 5, 35, 130, 8},
-    {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 55, 45, 30, 11},
-    {"STATIC", "Brasmoor Recipe File Editor", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 27, 25, 86, 8},
+    {"STATIC", nullptr, IDI_MAINICON, 2, CHILD | SS_ICON, 10, 8, 20, 20},
+    {"STATIC", "Quillax Version " QUILLAX_VERSION, 0, UNADDRESSED, CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP,
+     40, 9, 120, 8},
+    {"STATIC", "For the keepers of recipe files", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 10, 36, 150, 8},
+    {"BUTTON", "OK", 0, IDOK, CHILD | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 67, 64, 36, 12},
+    {"STATIC", "Brasmoor Recipe File Editor", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 40, 20, 120, 8},
+    {"STATIC", "MIT licence", 0, UNADDRESSED, CHILD | SS_LEFT | WS_GROUP, 10, 48, 150, 8},
 };
 
 // Lines stay in the order they are added, cannot be selected, and scroll sideways.
@@ -69,7 +71,7 @@ constexpr DWORD POPUP_DIALOG = WS_POPUP | DS_MODALFRAME | DS_SETFONT | WS_CAPTIO
 
 // The About box alone uses the System font and is not a pop-up.
 constinit const platform::res::DialogTemplate dialogTemplates[4] = {
-    {IDD_ABOUT, "About", DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU, 0, 22, 17, 141, 60, "System",
+    {IDD_ABOUT, "About", DS_MODALFRAME | DS_SETFONT | WS_CAPTION | WS_SYSMENU, 0, 22, 17, 170, 84, "System",
      8, aboutItems},
     {IDD_SHOWRECIPE, "Show Recipe", POPUP_DIALOG, 0, 0, 0, 188, 120, "MS Sans Serif", 8, showRecipeItems},
     {IDD_EDITROW, "Edit Row", POPUP_DIALOG, 0, 0, 0, 172, 100, "MS Sans Serif", 8, editRowItems},

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/driver.h"
 #include "platform/headless/headless_driver.h"
 #include "resources/resource_ids.h"
 #include "tests/ui/editor_fixture.h"
@@ -118,6 +119,29 @@ TEST_F(ShowRecipeTest, EveryWayOfClosingEitherDialogLeavesTheDocumentAlone) {
             });
         }
     }
+}
+
+// The About box names the version and the licence, each line whole on one line of its own.
+TEST_F(ShowRecipeTest, TheAboutBoxShowsTheVersionAndLicenceOnLinesThatHoldThem) {
+    Run([](Session& session) {
+        session.ChooseMenuItem(IDM_ABOUT);
+        ASSERT_TRUE(session.DialogOpen());
+        std::vector<std::string> lines;
+        for (HWND child : platform::view::Children(platform::view::ActiveModalDialog())) {
+            const auto state = platform::view::StateOf(child);
+            if (!state || state->className != "STATIC" || state->text.empty()) {
+                continue;
+            }
+            lines.push_back(state->text);
+            const int width = static_cast<int>(state->text.size()) * headless::CHAR_WIDTH;
+            EXPECT_LE(width, state->rect.right - state->rect.left) << state->text;
+            EXPECT_LT(state->rect.bottom - state->rect.top, 2 * headless::LINE_HEIGHT) << state->text;
+        }
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"Brasmoor Recipe File Editor", "For the keepers of recipe files",
+                                            "MIT licence", "Quillax Version 1.0"}));
+    });
 }
 
 }  // namespace
