@@ -173,8 +173,8 @@ def main():
         raise SystemExit(f"{arguments.linux_program} is missing: build the default preset first")
 
     server, display = start_display()
-    folders = [tempfile.mkdtemp(prefix="quillax-wine-session-") for _ in range(3)]
-    windows_folder, linux_folder, caches = folders
+    folders = [tempfile.mkdtemp(prefix="quillax-wine-session-") for _ in range(4)]
+    windows_folder, linux_folder, caches, settings = folders
     env = {key: value for key, value in os.environ.items() if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION"))}
     env.update(DISPLAY=display, XDG_CACHE_HOME=caches)
     desktop = Desktop(env)
@@ -186,7 +186,7 @@ def main():
         screenshot = os.path.abspath(arguments.screenshot) if arguments.screenshot else None
         windows_bytes, windows_seconds = run_one(desktop, wine, env, windows_folder, typed, screenshot)
         refuses_a_name_the_code_page_cannot_hold(desktop, wine, env)
-        linux_env = dict(env, HOME=linux_folder, XDG_RUNTIME_DIR=linux_folder)
+        linux_env = dict(env, HOME=linux_folder, XDG_RUNTIME_DIR=linux_folder, XDG_CONFIG_HOME=settings)
         linux_bytes, _ = run_one(desktop, [os.path.abspath(arguments.linux_program)], linux_env, linux_folder,
                                  os.path.join(linux_folder, "recipes.txt"))
     finally:

@@ -1,0 +1,124 @@
+# SPDX-License-Identifier: MIT
+"""Drops files on an X window as a file manager does, over the XDND protocol: xdotool can move
+and click, but cannot drag data. Standard library only (ctypes over libX11)."""
+
+import ctypes
+import time
+import urllib.parse
+
+CLIENT_MESSAGE = 33
+SELECTION_REQUEST = 30
+SELECTION_NOTIFY = 31
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class SelectionRequest(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong), ("property", ctypes.c_ulong),
+                ("time", ctypes.c_ulong)]
+
+
+class SelectionNotify(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
+                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage), ("request", SelectionRequest),
+                ("notify", SelectionNotify), ("pad", ctypes.c_long * 24)]
+
+
+def _library():
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def drop_files(display_name, target, paths, root_x, root_y, timeout=20):
+    """Drags the files onto the window from a source window of our own and drops them at the point
+    on the screen; returns True when the window accepted the drop and said it was finished."""
+    x11 = _library()
+    display = x11.XOpenDisplay(display_name.encode())
+    atom = lambda name: x11.XInternAtom(display, name.encode(), 0)  # noqa: E731
+    source = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
+    uri_list = atom("text/uri-list")
+    selection = atom("XdndSelection")
+    data = "".join("file://" + urllib.parse.quote(path) + "\r\n" for path in paths).encode()
+    x11.XSetSelectionOwner(display, selection, source, 0)
+
+    def send(name, *values):
+        event = Event()
+        event.client.type = CLIENT_MESSAGE
+        event.client.window = int(target)
+        event.client.message_type = atom(name)
+        event.client.format = 32
+        for index, value in enumerate((source,) + values):
+            event.client.data[index] = value
+        x11.XSendEvent(display, int(target), 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+
+    def answer(request):
+        x11.XChangeProperty(display, request.requestor, request.property, request.target, 8, 0, data, len(data))
+        notify = Event()
+        notify.notify.type = SELECTION_NOTIFY
+        notify.notify.requestor = request.requestor
+        notify.notify.selection = request.selection
+        notify.notify.target = request.target
+        notify.notify.property = request.property if request.target == uri_list else 0
+        notify.notify.time = request.time
+        x11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(notify))
+        x11.XFlush(display)
+
+    def wait_for(name):
+        """Answers the target's requests for the data until it sends the message; its data or None."""
+        wanted = atom(name)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not x11.XPending(display):
+                time.sleep(0.02)
+                continue
+            event = Event()
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event.type == SELECTION_REQUEST:
+                answer(event.request)
+            elif event.type == CLIENT_MESSAGE and event.client.message_type == wanted:
+                return list(event.client.data)
+        return None
+
+    try:
+        send("XdndEnter", 5 << 24, uri_list, 0, 0)
+        send("XdndPosition", 0, (root_x << 16) | root_y, 0, atom("XdndActionCopy"))
+        status = wait_for("XdndStatus")
+        if not status or not status[1] & 1:
+            send("XdndLeave", 0)
+            return False
+        send("XdndDrop", 0, 0)
+        finished = wait_for("XdndFinished")
+        return finished is not None
+    finally:
+        x11.XDestroyWindow(display, source)
+        x11.XCloseDisplay(display)
