@@ -786,6 +786,9 @@ BOOL GetSaveFileNameA(LPOPENFILENAMEA request);
 DWORD CommDlgExtendedError();
 short GetFileTitleA(LPCSTR file, LPSTR title, WORD size);
 
+// Kernel: file names
+DWORD GetFullPathNameA(LPCSTR name, DWORD bufferChars, LPSTR buffer, LPSTR* filePart);
+
 // Shell: files dropped on a window
 void DragAcceptFiles(HWND window, BOOL accept);
 UINT DragQueryFileA(HDROP drop, UINT file, LPSTR buffer, UINT bufferChars);

@@ -120,8 +120,11 @@ void LoadRecentFiles() {
     ShowInMenu();
 }
 
-void NoteRecentFile(const char* path) {
-    const std::size_t length = std::strlen(path);
+// A file opened by a relative name, as one named on the command line may be, is kept by its full
+// name, so the list still finds it when the program is next started from another folder.
+void NoteRecentFile(const char* name) {
+    char path[PATH_BUFFER_BYTES];
+    const DWORD length = GetFullPathNameA(name, PATH_BUFFER_BYTES, path, nullptr);
     if (length == 0 || length >= PATH_BUFFER_BYTES) {
         return;
     }

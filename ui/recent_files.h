@@ -9,7 +9,7 @@ constexpr int MAX_RECENT_FILES = 4;
 // Reads the list from the settings and shows it in the main window's File menu.
 void LoadRecentFiles();
 
-// Puts the file first in the list, once, and stores the list.
+// Puts the file first in the list, once, by its full name, and stores the list.
 void NoteRecentFile(const char* path);
 
 // Opens the file the list holds at that place (0 the most recent), asking about unsaved changes

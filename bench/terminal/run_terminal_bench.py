@@ -69,7 +69,8 @@ def main():
     pid, fd = pty.fork()
     if pid == 0:
         os.chdir(folder)
-        os.environ.update(TERM=TERM, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        # The program's settings stay in the run's folder, not in the user's home.
+        os.environ.update(TERM=TERM, LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_CONFIG_HOME=folder)
         os.execv(program, [program, "recipes.txt"])
     try:
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", LINES, COLUMNS, 0, 0))

@@ -40,8 +40,10 @@ class Tmux:
     def __init__(self, folder, command, width, height):
         self.sockets = tempfile.mkdtemp(prefix="quillax-term-tmux-")
         self.socket = os.path.join(self.sockets, "socket")
-        # A pane of a known type, whatever terminal the test runs in; tmux reports the mouse.
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        # A pane of a known type, whatever terminal the test runs in; tmux reports the mouse. The
+        # program keeps its settings beside the socket, never in the user's home folder.
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   XDG_CONFIG_HOME=self.sockets)
         subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", "new-session", "-d", "-x", str(width), "-y",
                         str(height), "-c", folder, command], check=True, env=env)
 

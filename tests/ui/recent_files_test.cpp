@@ -93,6 +93,22 @@ TEST_F(RecentFilesTest, TheListOutlastsARestartAndChoosingOneOpensItAfterTheQues
     });
 }
 
+// A file named on the command line by a name relative to the folder the program starts in is kept
+// by its full name, so a start from another folder still finds it.
+TEST_F(RecentFilesTest, AFileOpenedByARelativeNameIsKeptByItsFullName) {
+    WriteRecipes("bread.txt", BREAD);
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Run([](Session& session) { EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]"); }, {"bread.txt"});
+    std::filesystem::current_path(started);
+    Run([&](Session& session) {
+        session.ChooseMenuItem(IDM_RECENTFILE_FIRST);
+        EXPECT_FALSE(session.MessageBoxShown());
+        EXPECT_EQ(session.Caption(), "Quillax - [bread.txt]");
+    });
+    EXPECT_NE(ReadFileBytes(configHome.SettingsFile()).find(PathOf("bread.txt")), std::string::npos);
+}
+
 TEST_F(RecentFilesTest, AFileThatIsGoneIsNamedInTheMessageAndLeavesTheList) {
     const std::string bread = WriteRecipes("bread.txt", BREAD);
     const std::string cake = WriteRecipes("cake.txt", BREAD);
