@@ -51,7 +51,7 @@ DIALOGS = [
     ("Show Recipe", "ctrl+r", [("push button", "OK"), ("list", "Show Recipe")], "Use Milk on Churn to produce Butter"),
     ("About", "alt+slash", [("image", "About"), ("label", "Quillax Version 1.0"),
                             ("label", "For the keepers of recipe files"), ("push button", "OK"),
-                            ("label", "Brasmoor Recipe File Editor")], ""),
+                            ("label", "Brasmoor Recipe File Editor"), ("label", "MIT licence")], ""),
 ]
 
 # In Edit Row, each box is labelled by the label before it, and the label is the label for the box.
@@ -234,7 +234,8 @@ def session_with_bus(program, folder):
         server, display = start_display()
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "WAYLAND", "XDG_SESSION", "DBUS_", "AT_SPI"))}
-        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches)
+        env.update(DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=caches,
+                   XDG_CONFIG_HOME=caches)
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         address = bus.stdout.readline().strip()
