@@ -198,6 +198,13 @@ void DrawListView(DrawContext& context, const view::WindowState& record, const C
                 input::ClickListHeading(list, column);
             }
         });
+        // The blank that ends a heading is its divider: a double-click there fits the column.
+        context.hits.Add(CellRect{cell.line, cell.column + cell.columns - 1, 1, 1},
+                         [list, column](const TerminalInput& input) {
+                             if (input.kind == TerminalInput::Kind::Click && input.clicks == 2) {
+                                 input::FitListColumn(list, column);
+                             }
+                         });
         left += cell.columns;
     }
     const int rows = place.lines - 1;

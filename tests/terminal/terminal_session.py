@@ -6,7 +6,7 @@ Recipe looked at, the table saved under a new name with Save As, changed again a
 Exit with No to the question. The bytes saved must equal those the desktop program saves for the
 same keys, when it is given, and the file opened must be untouched. Resized to 80 x 24 it must
 show the caption line, the headings and the rows whole, and Ctrl with the arrows and Space
-select several rows; under the C locale on a terminal without
+select several rows; a double-click on a heading's end fits its column; under the C locale on a terminal without
 colours a name that is not ASCII shows as "?", and copied and pasted in Edit Row it is saved
 as it was. Then: SIGHUP with unsaved
 changes writes nothing, SIGTERM and a crash give the terminal back as it was, and without a
@@ -201,6 +201,11 @@ def check_small_terminal(program, folder):
                 raise AssertionError(f"a row is cut at 80 x 24: {line!r}\n{screen}")
         if not re.fullmatch(r" *Quillax - \[recipes\.txt\] *\[x\]", lines[23]):
             raise AssertionError(f"the caption is not on the last line:\n{screen}")
+        # A double-click on the blank that ends the Use Item heading fits the column to its names.
+        divider = lines[1].index("Use Index") - 1
+        tmux.click(1, divider)
+        tmux.click(1, divider)
+        tmux.wait_for(r"Use Item {1,3}Use Index", "the Use Item column fitted")
         # Ctrl with an arrow moves the focus alone and Ctrl+Space adds its row: Delete takes both.
         tmux.keys("Down", "C-Down", "C-Space", "DC")
         screen = tmux.wait_for(r"\(changed\)", "the rows deleted")
