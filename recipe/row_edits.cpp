@@ -67,3 +67,7 @@ void DeleteRecipeRows(std::span<const int> positions) {
     rowCount = kept;
     TableChanged();
 }
+
+void ClearRecipeTable() {
+    rowCount = 0;
+}

@@ -24,3 +24,7 @@ void DeleteRecipeRow(int position);
 // Removes the rows at the given table positions, which may come in any order and more than once;
 // each row goes once. Positions outside the table are passed over.
 void DeleteRecipeRows(std::span<const int> positions);
+
+// Removes every row, as New does. Unlike the edits above it leaves isDirty as it was: New keeps the
+// document's changed mark, and an empty table has nothing to re-index.
+void ClearRecipeTable();

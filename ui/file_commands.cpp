@@ -16,6 +16,7 @@
 #include "recipe/recipe_save.h"
 #include "recipe/recipe_table.h"
 #include "recipe/remembered_file.h"
+#include "recipe/row_edits.h"
 #include "recipe/undo_history.h"
 #include "resources/resource_ids.h"
 #include "ui/caption_and_commands.h"
@@ -179,7 +180,7 @@ bool SaveOverChangedFileWanted() {
 void NewRecipeTable() {
     BeginUndoStep();
     RecordRemovedRows(TablePositions(0, rowCount));
-    rowCount = 0;
+    ClearRecipeTable();
     filePath[0] = '\0';
     fileTitle[0] = '\0';
     EndUndoStep();

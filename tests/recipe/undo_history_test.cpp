@@ -74,7 +74,7 @@ void EditRow(int position, const RecipeRow& replacement) {
 void ClearTable() {
     BeginUndoStep();
     RecordRemovedRows(TablePositions(0, rowCount));
-    rowCount = 0;
+    ClearRecipeTable();
     filePath[0] = '\0';
     fileTitle[0] = '\0';
     EndUndoStep();
