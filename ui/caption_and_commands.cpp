@@ -50,5 +50,8 @@ void UpdateCaptionAndCommands() {
     for (int command : {IDM_SHOWRECIPE, IDM_CUT, IDM_COPY}) {
         SetCommandGrayed(menu, command, nothingSelected);
     }
-    SetCommandGrayed(menu, IDM_PASTE, !ClipboardHoldsText());
+}
+
+void UpdatePasteCommand() {
+    SetCommandGrayed(GetMenu(mainWindow), IDM_PASTE, !ClipboardHoldsText());
 }

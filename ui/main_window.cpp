@@ -27,7 +27,7 @@ LRESULT OnCreate(HWND window) {
 
 LRESULT OnClipboardUpdate() {
     if (mainWindow != nullptr) {
-        UpdateCaptionAndCommands();
+        UpdatePasteCommand();
     }
     return 0;
 }

@@ -94,6 +94,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_MAIN));
     LoadRecentFiles();
     UpdateCaptionAndCommands();
+    UpdatePasteCommand();
     OpenCommandLineFile(commandLine);
     return RunMessageLoop(accelerators);
 }
