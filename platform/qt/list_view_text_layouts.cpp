@@ -10,7 +10,10 @@
 namespace platform::qt {
 namespace {
 
+// The layout keeps its glyphs once it is laid out: by default a QTextLayout drops them and
+// shapes its text again on every draw.
 void LayOutOneLine(QTextLayout& layout, int width) {
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
