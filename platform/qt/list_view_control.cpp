@@ -22,6 +22,10 @@ ListViewControl::ListViewControl(HWND handle, QWidget* parent) : NativeWindow(ha
     view = new ListViewWidget(handle, parent);
     model = new ListViewModel(handle, view);
     view->setModel(model);
+    // The heading highlights no sections, yet Qt's heading repaints itself whenever the current
+    // row is one of the first few (it takes the row for a section): it needs nothing of the
+    // selection.
+    QObject::disconnect(view->selectionModel(), nullptr, view->header(), nullptr);
     if (const std::optional<view::WindowState> record = Record()) {
         view->setFont(FontOf(record->font));
         view->setFrameShape((record->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -110,8 +114,10 @@ void ListViewControl::ShowSortArrow() {
     heading->setSortIndicatorShown(false);
 }
 
+// All rows are one height, which the view keeps once it has laid out its rows; asking for a
+// row's size hint would lay out the texts of its cells on every key.
 int ListViewControl::RowsPerPage() const {
-    const int rowHeight = model->rowCount() > 0 ? view->sizeHintForRow(0) : 0;
+    const int rowHeight = model->rowCount() > 0 ? view->visualRect(model->index(0, 0)).height() : 0;
     return rowHeight > 0 ? std::max(view->viewport()->height() / rowHeight, 1) : 0;
 }
 
