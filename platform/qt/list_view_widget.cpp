@@ -11,6 +11,7 @@
 
 #include "platform/driver.h"
 #include "platform/qt/list_view_delegate.h"
+#include "platform/qt/list_view_scroll_bar.h"
 
 namespace platform::qt {
 namespace {
@@ -95,6 +96,8 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    setVerticalScrollBar(new ListViewScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new ListViewScrollBar(Qt::Horizontal, this));
     auto* delegate = new ListViewDelegate(this);
     setItemDelegate(delegate);
     setHeader(new Heading(list, this));
