@@ -16,6 +16,13 @@
 namespace platform::qt {
 namespace {
 
+// Qt's item views, the list and its heading, draw all they show again when the window is
+// activated or deactivated, as the colours of an inactive window may differ; the list's do not.
+bool ActivationChangesNothing(const QWidget& view, const QEvent& event) {
+    return (event.type() == QEvent::WindowActivate || event.type() == QEvent::WindowDeactivate) &&
+           view.palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 // A second click that comes quickly after the first is a click of its own: every click on a
 // heading sorts. A double-click on the divider between two headings asks the core to fit the
 // column left of it, and a divider the user drags gives the core the column's new width; the
@@ -38,6 +45,11 @@ protected:
             dragging = false;
             ReportWidths();
         }
+    }
+
+    bool viewportEvent(QEvent* event) override {
+        return ActivationChangesNothing(*this, *event) ? QAbstractScrollArea::viewportEvent(event)
+                                                       : QHeaderView::viewportEvent(event);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
@@ -134,10 +146,12 @@ void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // Qt makes the first row current when the view gets the focus without a current row, and a
-// screen reader would hear of it; the core alone decides which item has the focus.
+// screen reader would hear of it; the core alone decides which item has the focus. The focus
+// shows on the current row and the frame, so only they are drawn again.
 void ListViewWidget::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
+    event->accept();
+    update(QRegion(rect()).subtracted(contentsRect()));
+    UpdateRow(currentIndex().row());
 }
 
 void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -155,6 +169,9 @@ void ListViewWidget::leaveEvent(QEvent* event) {
 }
 
 bool ListViewWidget::viewportEvent(QEvent* event) {
+    if (ActivationChangesNothing(*this, *event)) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
     if (event->type() != QEvent::ToolTip) {
         return QTreeView::viewportEvent(event);
     }
