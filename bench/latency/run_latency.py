@@ -8,7 +8,7 @@ sample by sample, so the machine's load falls on all of them alike.
 
 For every action the table gives the median and 99th percentile of both times, the number of
 samples and the ratio of the medians to the reference program's (the bare Qt table), where the
-reference has the action.
+reference has the action; then each program's resident memory once all actions have run.
 
 Usage: run_latency.py --probe PROBE [--samples N] [--quiet MS] [--sizes 955x1040,1920x1080@2]
                       [--actions Down,End,...] NAME=PROGRAM ... [bare=BARE_TABLE]
@@ -84,6 +84,12 @@ class Subject:
         if list_top <= 0:
             raise SystemExit(f"{name}: the list's rows were not found in the window")
         self.heading = (100 * scale, list_top - 6 * scale)
+
+    def memory(self):
+        """The program's resident memory and its peak, in kB."""
+        with open(f"/proc/{self.program.pid}/status") as status:
+            fields = dict(line.split(":", 1) for line in status)
+        return int(fields["VmRSS"].split()[0]), int(fields["VmHWM"].split()[0])
 
     @staticmethod
     def stop(process):
@@ -190,6 +196,16 @@ def report(figures, missed, names, title):
                   + (f"   ({lost} drew nothing)" if lost else ""), flush=True)
 
 
+def report_memory(memory):
+    """Resident memory after every action has run its samples, and its peak, with the ratio to the
+    reference program's."""
+    reference = memory.get(REFERENCE)
+    print(f"{'memory':<14}{'program':<12}{'resident MB':>13}{'peak MB':>9}{'ratio':>8}")
+    for name, (resident, peak) in memory.items():
+        ratio = f"{resident / reference[0]:>8.2f}" if reference and name != REFERENCE else ""
+        print(f"{'':<14}{name:<12}{resident / 1024:>13.1f}{peak / 1024:>9.1f}{ratio}", flush=True)
+
+
 def parse_size(text):
     size, _, scale = text.partition("@")
     width, height = (int(x) for x in size.split("x"))
@@ -219,9 +235,11 @@ def main():
                 subjects = [Subject(name, program, recipes, size, scale, options.quiet, options.probe, stack)
                             for name, program in programs.items()]
                 figures, missed = measure(subjects, options.samples, wanted)
+                memory = {subject.name: subject.memory() for subject in subjects}
             report(figures, missed, list(programs),
                    f"{size[0]} x {size[1]}, scale {scale}, {RECORDS} recipes, times in ms from the input "
                    f"(last: before {options.quiet} ms quiet)")
+            report_memory(memory)
     print(f"\nload average at the start: {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} on {os.cpu_count()} cores; "
           f"at the end: {' '.join(f'{x:.1f}' for x in os.getloadavg())}")
 
