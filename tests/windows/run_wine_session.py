@@ -34,10 +34,15 @@ EXPECTED = (record("Bread", 0, "Butter", 2, "Toast", True) + record("Milk", 0, "
 USE_ITEM_HEADING = (150, 28)
 
 
+# The question whether to replace a file that exists comes over the dialog: the Linux program's
+# titles it as the dialog, Windows "Confirm Save As", Wine's dialog "Error".
+REPLACE_QUESTION = "^(Save As|Confirm Save As|Error)$"
+
+
 def save_as(desktop, main_window, path_as_typed, replace_answer=None):
     """Save As with the path typed. With an answer, the replace question must come and is answered
     with it (alt+y or alt+n); after No the dialog, back again, is cancelled."""
-    seen = set(desktop.windows_named("^Save As$"))
+    seen = set(desktop.windows_named(REPLACE_QUESTION))
     dialog = desktop.choose_save_as(main_window, seen)
     desktop.focus(dialog)
     desktop.keys("ctrl+a")
@@ -45,12 +50,12 @@ def save_as(desktop, main_window, path_as_typed, replace_answer=None):
     desktop.keys("Return")
     if replace_answer is None:
         return
-    question = desktop.wait_for_new_window("^Save As$", seen)
+    question = desktop.wait_for_new_window(REPLACE_QUESTION, seen)
     desktop.focus(question)
     desktop.keys(replace_answer)
     if replace_answer == "alt+n":
         deadline = time.monotonic() + TIMEOUT
-        while question in desktop.windows_named("^Save As$") and time.monotonic() < deadline:
+        while question in desktop.windows_named(REPLACE_QUESTION) and time.monotonic() < deadline:
             time.sleep(0.1)
         desktop.focus(desktop.wait_for_window("^Save As$"))
         desktop.keys("Escape")
