@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Files dropped on the main window, which takes them from the desktop (DragAcceptFiles).
+// Files dropped on the main window, which takes them from the desktop (WS_EX_ACCEPTFILES).
 
 #include "platform/win32.h"
 

@@ -68,13 +68,14 @@ BOOL CreateMainWindow(HINSTANCE instance, int showCommand) {
     filePath[0] = '\0';
     fileTitle[0] = '\0';
     appInstance = instance;
-    HWND window = CreateWindowExA(0, windowClassName, captionText, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
-                                  CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
+    // The extended style takes dropped files as DragAcceptFiles would, without loading the shell's
+    // DLL before the window is shown: it is delay-loaded, for the first drop.
+    HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, windowClassName, captionText, WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
         return FALSE;
     }
     mainWindow = window;
-    DragAcceptFiles(window, TRUE);
     ShowWindow(window, RestoreWindowLayout(window, showCommand));
     UpdateWindow(window);
     return TRUE;

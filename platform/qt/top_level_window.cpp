@@ -150,6 +150,8 @@ TopLevelWindow::TopLevelWindow(HWND handle) : FrameWindow(handle) {
     Update(Change::Menu);
     Adopt(frame);
     Update(Change::Text);
+    // A window made with WS_EX_ACCEPTFILES takes drops from the start.
+    Update(Change::Style);
 }
 
 void TopLevelWindow::Update(Change what) {
