@@ -181,11 +181,20 @@ def program_on_display(program, folder, arguments=(), config_home=None, **option
             shutil.rmtree(settings, ignore_errors=True)
 
 
-# Types the path into the open dialog, and waits until the caption names the file.
+# Types the path into the open dialog, and waits until the caption names the file. A program that
+# has only just shown its window may not take the first key yet (Wine, under load), so Ctrl+O is
+# tried again; once the dialog is up it has the keys, and the main window gets no second one.
 def open_through_dialog(desktop, main_window, path_as_typed, name):
-    desktop.focus(main_window)
-    desktop.keys("ctrl+o")
-    dialog = desktop.wait_for_window("^Open$")
+    for _ in range(3):
+        desktop.focus(main_window)
+        desktop.keys("ctrl+o")
+        try:
+            dialog = desktop.wait_for_new_window("^Open$", set(), timeout=TIMEOUT / 2)
+            break
+        except AssertionError:
+            pass
+    else:
+        raise AssertionError("Ctrl+O did not open the dialog")
     desktop.focus(dialog)
     desktop.type(path_as_typed)
     desktop.keys("Return")
