@@ -18,9 +18,10 @@ namespace platform::qt {
 
 class ListViewTextLayouts {
 public:
-    // Up to this many texts are kept; one more drops them all, so that the texts of a few
-    // screens stay however many times the list is scrolled or changed.
-    static constexpr size_t MAX_KEPT = 4096;
+    // Up to this many texts are kept, about 1.5 kB each with their glyphs; one more drops them
+    // all, so that the texts of a few screens stay however many times the list is scrolled or
+    // changed.
+    static constexpr size_t MAX_KEPT = 2048;
 
     // The text laid out on one line of WIDTH pixels, elided at the right end when it is wider,
     // as an item view's style lays it out.
