@@ -77,11 +77,21 @@ void ListViewDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& 
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
                                              layout.boundingRect().size().toSize(), textRect);
 
-    painter->save();
-    painter->setClipRect(cell.rect);
+    const QPointF origin(textRect.x(), placed.top());
+    const QPen pen = painter->pen();
     painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
-    painter->restore();
+    // Like the style, the text is clipped to its cell; but a clip for every cell costs more than
+    // its text, and only a cell too small for its line (the ellipsis alone, or no room at all)
+    // has text outside it.
+    if (cell.rect.contains(QRect(origin.toPoint(), placed.size()))) {
+        layout.draw(painter, origin);
+    } else {
+        painter->save();
+        painter->setClipRect(cell.rect);
+        layout.draw(painter, origin);
+        painter->restore();
+    }
+    painter->setPen(pen);
 }
 
 }  // namespace platform::qt

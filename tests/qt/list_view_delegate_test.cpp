@@ -35,6 +35,7 @@ struct CellCase {
     QString text;
     int width;
     QStyle::State state;
+    int height = 0;  // 0: the font's height and room for the frame
 };
 
 // Empty when the pictures are equal; otherwise how many pixels differ, and the first of them.
@@ -77,18 +78,23 @@ const CellCase CASES[] = {
     {"cut in a narrow column", LONGEST_NAME, 40, PLAIN | QStyle::State_Selected},
     {"narrower than the ellipsis", QStringLiteral("Flour"), 9, PLAIN},
     {"no room at all", QStringLiteral("True"), 2, PLAIN},
+    {"lower than its text", QStringLiteral("Grapes"), 200, PLAIN, 6},
 };
 
 class ListViewDelegateTest : public testing::TestWithParam<qreal> {
 protected:
+    // The cell is painted with room around it, where nothing of it may show.
     QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option) {
-        QImage image(option.rect.size() * GetParam(), QImage::Format_ARGB32_Premultiplied);
+        QImage image((option.rect.size() + 2 * AROUND) * GetParam(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(GetParam());
         image.fill(Qt::white);
         QPainter painter(&image);
+        painter.translate(AROUND.width(), AROUND.height());
         delegate.paint(&painter, option, model.index(0, 0));
         return image;
     }
+
+    static constexpr QSize AROUND{12, 6};
 
     OptionView view;
     QStandardItemModel model{1, 1};
@@ -104,7 +110,8 @@ TEST_P(ListViewDelegateTest, CellsLookAsTheStyleDrawsThemFromTheStartAndFromWhat
             SCOPED_TRACE(cell.name);
             model.setData(model.index(0, 0), cell.text);
             QStyleOptionViewItem option = view.Option();
-            option.rect = QRect(0, 0, cell.width, QFontMetrics(font).height() + 4);
+            option.rect =
+                QRect(0, 0, cell.width, cell.height > 0 ? cell.height : QFontMetrics(font).height() + 4);
             option.state = cell.state;
             const QImage expected = Painted(styled, option);
             EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "the first time";
