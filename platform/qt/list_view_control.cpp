@@ -114,10 +114,9 @@ void ListViewControl::ShowSortArrow() {
     heading->setSortIndicatorShown(false);
 }
 
-// All rows are one height, which the view keeps once it has laid out its rows; asking for a
-// row's size hint would lay out the texts of its cells on every key.
+// Asking for a row's size hint instead would lay out the texts of its cells on every key.
 int ListViewControl::RowsPerPage() const {
-    const int rowHeight = model->rowCount() > 0 ? view->visualRect(model->index(0, 0)).height() : 0;
+    const int rowHeight = view->RowHeight();
     return rowHeight > 0 ? std::max(view->viewport()->height() / rowHeight, 1) : 0;
 }
 

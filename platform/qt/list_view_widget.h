@@ -16,6 +16,8 @@ public:
     ListViewWidget(HWND list, QWidget* parent);
 
     int HoveredRow() const { return hoveredRow; }
+    // The one height of all rows, which the view keeps once it has laid them out; 0 without rows.
+    int RowHeight() const { return model() && model()->rowCount() > 0 ? rowHeight(model()->index(0, 0)) : 0; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

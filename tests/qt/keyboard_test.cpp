@@ -297,6 +297,34 @@ TEST(QtList, TwoQuickClicksOnAHeadingSortTwiceAndItsArrowShowsTheDirection) {
     });
 }
 
+// A page is the rows the list shows whole, whatever the window's size.
+TEST(QtList, PageKeysMoveByTheRowsTheListShows) {
+    Fixture fixture(200);
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        const auto current = [&] {
+            return session.Read([] { return Session::RecipeList()->currentIndex().row(); });
+        };
+        for (const QSize size : {QSize(640, 480), QSize(900, 700)}) {
+            session.Act([size] { Session::MainFrame()->resize(size); });
+            const int page = session.Read([] {
+                QTreeView* list = Session::RecipeList();
+                return list->viewport()->height() / list->sizeHintForRow(0);
+            });
+            SCOPED_TRACE(std::to_string(page) + " rows to a page");
+            ASSERT_GT(page, 1);
+            session.PressKey(Qt::Key_Home);
+            EXPECT_EQ(current(), 0);
+            session.PressKey(Qt::Key_PageDown);
+            EXPECT_EQ(current(), page);
+            session.PressKey(Qt::Key_PageDown);
+            EXPECT_EQ(current(), 2 * page);
+            session.PressKey(Qt::Key_PageUp);
+            EXPECT_EQ(current(), page);
+        }
+    });
+}
+
 // The first size is three quarters of the screen's free area, in the desktop's scaled pixels, so
 // the window never outgrows the screen; on a 1280 by 1024 screen every column is in view. A cell
 // too narrow for its text shows it whole in a tooltip.
