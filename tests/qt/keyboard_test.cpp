@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The keyboard in the Qt windows as a desktop user meets it: dialog keys and their marks, the
-// Show Recipe list's keys, the menu bar from Alt or F10, characters the file cannot hold, and the
-// first size of the window.
+// Show Recipe list's keys, the recipe list's pages, the menu bar from Alt or F10, characters the
+// file cannot hold, and the first size of the window.
 
 #include <gtest/gtest.h>
 
