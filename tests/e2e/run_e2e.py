@@ -208,9 +208,9 @@ def close_with_exit_code_zero(desktop, main_window, editor):
         raise AssertionError(f"the program ended with exit code {exit_code}")
 
 
-def open_insert_and_edit(desktop, recipes_as_typed):
+def open_insert_and_edit(desktop, recipes_as_typed, closing_keys=("Return",)):
     """Opens recipes.txt through the open dialog, inserts a row at the end and names its used item
-    "Sugar"; returns the main window."""
+    "Sugar", then presses the closing keys in Edit Row (Return: OK); returns the main window."""
     main_window = desktop.wait_for_window("^Quillax$")
     open_through_dialog(desktop, main_window, recipes_as_typed, "recipes.txt")
 
@@ -224,7 +224,7 @@ def open_insert_and_edit(desktop, recipes_as_typed):
     edit_row = desktop.wait_for_window("^Edit Row$")
     desktop.focus(edit_row)
     desktop.type("Sugar")
-    desktop.keys("Return")
+    desktop.keys(*closing_keys)
     desktop.wait_until_gone("^Edit Row$")
     return main_window
 

@@ -21,7 +21,7 @@ import time
 
 sys.dont_write_bytecode = True  # importing the shared steps leaves no cache in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_e2e import TIMEOUT, Desktop, record, start_display  # noqa: E402
+from run_e2e import TIMEOUT, Desktop, close_with_exit_code_zero, record, start_display  # noqa: E402
 
 try:
     import pyatspi
@@ -283,10 +283,7 @@ def main():
             check_dialog(reader, desktop, title, key, parts, description)
         check_message_box(reader, desktop)
         let_keys_settle(reader)
-        desktop.close(main_window)
-        exit_code = editor.wait(timeout=TIMEOUT)
-        if exit_code != 0:
-            raise AssertionError(f"the program ended with exit code {exit_code}")
+        close_with_exit_code_zero(desktop, main_window, editor)
     print("end to end: a screen reader finds the dialogs, menus, labels and the recipe table, and hears the focus")
 
 

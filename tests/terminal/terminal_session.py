@@ -24,7 +24,7 @@ import time
 
 sys.dont_write_bytecode = True  # importing the shared steps leaves no cache in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from run_e2e import TIMEOUT, open_through_dialog, program_on_display, record  # noqa: E402
+from run_e2e import TIMEOUT, close_with_exit_code_zero, open_insert_and_edit, program_on_display, record  # noqa: E402
 
 ORIGINAL = record("Milk", 0, "Churn", 0, "Butter", True) + record("Bread", 0, "Butter", 1, "Toast", True)
 # The new row is named Sugar and made sellable; sorted by Use Item and saved in that order.
@@ -92,26 +92,13 @@ def desktop_session(program, folder):
     with open(recipes, "wb") as out:
         out.write(ORIGINAL)
     with program_on_display(program, folder) as (desktop, editor):
-        main_window = desktop.wait_for_window("^Quillax$")
-        open_through_dialog(desktop, main_window, "recipes", "recipes.txt")
-        desktop.focus(main_window)
-        desktop.keys("Insert")
-        desktop.wait_for_window(r"^Quillax - \[recipes\.txt \(changed\)\]$")
+        main_window = open_insert_and_edit(desktop, "recipes", ("Tab", "Tab", "Tab", "space", "Tab", "Return"))
         where = desktop.geometry(main_window)
-        desktop.click_at(where["X"] + where["WIDTH"] // 2, where["Y"] + where["HEIGHT"] - 30)
-        desktop.keys("End", "ctrl+e")
-        edit_row = desktop.wait_for_window("^Edit Row$")
-        desktop.focus(edit_row)
-        desktop.type("Sugar")
-        desktop.keys("Tab", "Tab", "Tab", "space", "Tab", "Return")
-        desktop.wait_until_gone("^Edit Row$")
         desktop.click_at(where["X"] + USE_ITEM_HEADING[0], where["Y"] + USE_ITEM_HEADING[1])
         desktop.focus(main_window)
         desktop.keys("ctrl+s")
         desktop.wait_for_window(r"^Quillax - \[recipes\.txt\]$")
-        desktop.close(main_window)
-        if editor.wait(timeout=TIMEOUT) != 0:
-            raise AssertionError("the desktop program did not end with 0")
+        close_with_exit_code_zero(desktop, main_window, editor)
         with open(recipes, "rb") as saved:
             return saved.read()
 
