@@ -28,7 +28,7 @@ void ListViewScrollBar::paintEvent(QPaintEvent* event) {
 const QPixmap& ListViewScrollBar::Groove(const QStyleOptionSlider& option) {
     const qreal scale = devicePixelRatio();
     const GrooveLook look{size(), scale, option.state, option.palette.cacheKey(), option.direction};
-    if (look != grooveLook || groove.isNull()) {
+    if (look != grooveLook) {
         groove = QPixmap(size() * scale);
         groove.setDevicePixelRatio(scale);
         groove.fill(Qt::transparent);

@@ -24,7 +24,7 @@ protected:
 private:
     struct GrooveLook {
         QSize size;
-        qreal scale = 0;
+        qreal scale = 0;  // 0 until the first picture is drawn
         QStyle::State state;
         qint64 palette = 0;
         Qt::LayoutDirection direction = Qt::LeftToRight;
