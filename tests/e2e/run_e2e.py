@@ -47,8 +47,7 @@ class Desktop:
     def wait_for_window(self, name_pattern):
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
-                                   capture_output=True, text=True).stdout.split()
+            found = self.windows_named(name_pattern)
             if found:
                 return found[-1]
             time.sleep(0.1)
@@ -84,15 +83,26 @@ class Desktop:
                 self.keys("Escape")
         raise AssertionError("File, Save As did not open the dialog")
 
-    def wait_until_gone(self, name_pattern):
-        deadline = time.monotonic() + TIMEOUT
+    def wait_until_gone(self, name_pattern, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
-                                   capture_output=True, text=True).stdout.split()
-            if not found:
+            if not self.windows_named(name_pattern):
                 return
             time.sleep(0.1)
         raise AssertionError(f"the window named {name_pattern!r} stayed")
+
+    def press_until_gone(self, name_pattern, key):
+        """Presses the key in the window of that name until the window has gone. A window only
+        just shown may not take its first key yet (Wine, under load), so the key is pressed again."""
+        for _ in range(3):
+            self.focus(self.wait_for_window(name_pattern))
+            self.keys(key)
+            try:
+                self.wait_until_gone(name_pattern, timeout=TIMEOUT / 4)
+                return
+            except AssertionError:
+                pass
+        raise AssertionError(f"{key} did not close the window named {name_pattern!r}")
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
