@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 
 // The list view's cells are drawn from kept text layouts; they must come out pixel for pixel as
-// the style draws an item view's cell, whatever the text, its width, the cell's state and the
-// screen's scale, the first time and from what was kept.
+// the style draws an item view's cell, whatever the style, the text, its width and direction, the
+// cell's state and the screen's scale, the first time and from what was kept for a cell elsewhere.
 
 #include "platform/qt/list_view_delegate.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 
 #include "platform/qt/list_view_widget.h"
 
@@ -35,6 +38,7 @@ struct CellCase {
     QString text;
     int width;
     QStyle::State state;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
     int height = 0;  // 0: the font's height and room for the frame
 };
 
@@ -78,18 +82,24 @@ const CellCase CASES[] = {
     {"cut in a narrow column", LONGEST_NAME, 40, PLAIN | QStyle::State_Selected},
     {"narrower than the ellipsis", QStringLiteral("Flour"), 9, PLAIN},
     {"no room at all", QStringLiteral("True"), 2, PLAIN},
-    {"lower than its text", QStringLiteral("Grapes"), 200, PLAIN, 6},
+    {"lower than its text", QStringLiteral("Grapes"), 200, PLAIN, Qt::LeftToRight, 6},
+    {"right to left", QStringLiteral("Apple Pie with Cream"), 200, PLAIN, Qt::RightToLeft},
+    {"right to left, cut", LONGEST_NAME, 120, PLAIN, Qt::RightToLeft},
+    {"right to left, selected", QStringLiteral("Dough"), 200, PLAIN | QStyle::State_Selected,
+     Qt::RightToLeft},
+    {"right to left, focused", QStringLiteral("Bread"), 200,
+     PLAIN | QStyle::State_HasFocus | QStyle::State_Selected, Qt::RightToLeft},
 };
 
 class ListViewDelegateTest : public testing::TestWithParam<qreal> {
 protected:
-    // The cell is painted with room around it, where nothing of it may show.
+    // The cell is painted with room around it, where nothing of it may show, wherever the cell is.
     QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option) {
         QImage image((option.rect.size() + 2 * AROUND) * GetParam(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(GetParam());
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.translate(AROUND.width(), AROUND.height());
+        painter.translate(AROUND.width() - option.rect.x(), AROUND.height() - option.rect.y());
         delegate.paint(&painter, option, model.index(0, 0));
         return image;
     }
@@ -104,19 +114,33 @@ TEST_P(ListViewDelegateTest, CellsLookAsTheStyleDrawsThemFromTheStartAndFromWhat
     view.setModel(&model);
     QStyledItemDelegate styled;
     ListViewDelegate kept(&view);
-    for (const QFont& font : {QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 13)}) {
-        view.setFont(font);
-        for (const CellCase& cell : CASES) {
-            SCOPED_TRACE(cell.name);
-            model.setData(model.index(0, 0), cell.text);
-            QStyleOptionViewItem option = view.Option();
-            option.rect =
-                QRect(0, 0, cell.width, cell.height > 0 ? cell.height : QFontMetrics(font).height() + 4);
-            option.state = cell.state;
-            const QImage expected = Painted(styled, option);
-            EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "the first time";
-            EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "from the kept layout";
+    for (const QString& styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_NE(style, nullptr) << styleName.toStdString();
+        view.setStyle(style.get());
+        // A view that selects whole rows shows every cell's decoration as selected, whatever the
+        // style says; the Windows style does not, and then fits a cell's text rectangle to its text.
+        for (const bool rowsSelected : {false, true}) {
+            for (const QFont& font : {QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 13)}) {
+                view.setFont(font);
+                for (const CellCase& cell : CASES) {
+                    SCOPED_TRACE(styleName.toStdString() + (rowsSelected ? ", rows selected, " : ", ") +
+                                 font.family().toStdString() + ": " + cell.name);
+                    model.setData(model.index(0, 0), cell.text);
+                    QStyleOptionViewItem option = view.Option();
+                    option.showDecorationSelected |= rowsSelected;
+                    option.rect = QRect(0, 0, cell.width,
+                                        cell.height > 0 ? cell.height : QFontMetrics(font).height() + 4);
+                    option.state = cell.state;
+                    option.direction = cell.direction;
+                    const QImage expected = Painted(styled, option);
+                    EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "the first time";
+                    option.rect.moveTo(37, 19);
+                    EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "from what was kept";
+                }
+            }
         }
+        view.setStyle(nullptr);
     }
 }
 
