@@ -37,21 +37,19 @@ const QTextLayout& ListViewTextLayouts::Find(const QString& text, const QFont& t
     }
     Key key{text, width, static_cast<int>(option.alignment()), static_cast<int>(option.textDirection())};
     if (const auto found = kept.find(key); found != kept.end()) {
-        return *found->second;
+        return found->second;
     }
     if (kept.size() >= MAX_KEPT) {
         kept.clear();
     }
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    layout->setTextOption(option);
-    LayOutOneLine(*layout, width);
-    if (layout->lineCount() > 0 && layout->lineAt(0).naturalTextWidth() > width) {
-        layout =
-            std::make_unique<QTextLayout>(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font);
-        layout->setTextOption(option);
-        LayOutOneLine(*layout, width);
+    QTextLayout& layout = kept.try_emplace(std::move(key), text, font).first->second;
+    layout.setTextOption(option);
+    LayOutOneLine(layout, width);
+    if (layout.lineCount() > 0 && layout.lineAt(0).naturalTextWidth() > width) {
+        layout.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+        LayOutOneLine(layout, width);
     }
-    return *kept.emplace(std::move(key), std::move(layout)).first->second;
+    return layout;
 }
 
 void ListViewTextLayouts::Clear() {

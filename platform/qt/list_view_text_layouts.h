@@ -6,7 +6,6 @@
 // by its text, the width it was fitted to and the text's alignment and direction; all of them are
 // laid out in one font, and a change of font drops them. The number kept is bounded.
 
-#include <memory>
 #include <unordered_map>
 
 #include <QFont>
@@ -42,7 +41,7 @@ private:
     };
 
     QFont font;
-    std::unordered_map<Key, std::unique_ptr<QTextLayout>, KeyHash> kept;
+    std::unordered_map<Key, QTextLayout, KeyHash> kept;
 };
 
 }  // namespace platform::qt
