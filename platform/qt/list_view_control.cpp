@@ -49,7 +49,6 @@ void ListViewControl::Update(Change what) {
             selectionChanged = true;
             break;
         case Change::Repaint:
-            view->viewport()->update();
             textsChanged = true;
             break;
         case Change::Text:
@@ -72,10 +71,10 @@ void ListViewControl::Settle() {
             rowsChanged = false;
         }
     }
-    if (rowsChanged) {
+    if (rowsChanged || textsChanged) {
+        const int rowsAdded = rowsChanged ? model->ReloadRows() : 0;
         rowsChanged = false;
-        model->ReloadRows();
-        view->viewport()->update();
+        view->ShowChangedRows(rowsAdded);
     }
     if (selectionChanged) {
         selectionChanged = false;

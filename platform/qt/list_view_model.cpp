@@ -52,8 +52,9 @@ bool ListViewModel::ReloadColumns() {
     return true;
 }
 
-void ListViewModel::ReloadRows() {
+int ListViewModel::ReloadRows() {
     const int count = view::ListItemCount(list);
+    const int added = count - rows;
     if (count > rows) {
         beginInsertRows(QModelIndex(), rows, count - 1);
         rows = count;
@@ -63,6 +64,7 @@ void ListViewModel::ReloadRows() {
         rows = count;
         endRemoveRows();
     }
+    return added;
 }
 
 int ListViewModel::ColumnWidth(int column) const {

@@ -26,9 +26,10 @@ public:
 
     // Reads the columns again; true when they changed, which resets the view's heading.
     bool ReloadColumns();
-    // Reads the item count again. Rows are added or taken at the end, so the view keeps its
-    // heading and scroll position; the texts of every row are asked for anew when they paint.
-    void ReloadRows();
+    // Reads the item count again and gives the rows added (fewer than none: removed). Rows are
+    // added or taken at the end, so the view keeps its heading and scroll position; the texts of
+    // every row are asked for anew when they paint.
+    int ReloadRows();
     int ColumnWidth(int column) const;
 
 private:

@@ -84,6 +84,25 @@ private:
     bool dragging = false;  // the press was on a divider, so the release ends a drag
 };
 
+// Events after which the pixels of a widget may no longer be the ones it drew.
+bool MayChangePixels(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::EnabledChange:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int RowAt(const QTreeView& view, const QPoint& position) {
     const QModelIndex index = view.indexAt(position);
     return index.isValid() ? index.row() : -1;
@@ -108,6 +127,8 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    // The list draws its own background, so that pixels scrolled into place are not cleared.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setVerticalScrollBar(new ListViewScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new ListViewScrollBar(Qt::Horizontal, this));
     auto* delegate = new ListViewDelegate(this);
@@ -146,10 +167,20 @@ void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // Qt makes the first row current when the view gets the focus without a current row, and a
-// screen reader would hear of it; the core alone decides which item has the focus. The focus
-// shows on the current row and the frame, so only they are drawn again.
+// screen reader would hear of it; the core alone decides which item has the focus.
 void ListViewWidget::focusInEvent(QFocusEvent* event) {
     event->accept();
+    ShowFocusChange();
+}
+
+// Qt draws the whole list again when it loses the focus.
+void ListViewWidget::focusOutEvent(QFocusEvent* event) {
+    event->accept();
+    ShowFocusChange();
+}
+
+// The focus shows on the current row and the frame, so only they are drawn again.
+void ListViewWidget::ShowFocusChange() {
     update(QRegion(rect()).subtracted(contentsRect()));
     UpdateRow(currentIndex().row());
 }
@@ -169,6 +200,9 @@ void ListViewWidget::leaveEvent(QEvent* event) {
 }
 
 bool ListViewWidget::viewportEvent(QEvent* event) {
+    if (MayChangePixels(*event)) {
+        shownRows.Forget();
+    }
     if (ActivationChangesNothing(*this, *event)) {
         return QAbstractScrollArea::viewportEvent(event);
     }

@@ -3,10 +3,12 @@
 
 // The tree view that draws a list view. Mouse presses on rows and headings are handed to the
 // core instead of selecting anything natively; the row under the mouse is tracked for the hover
-// highlight, and a cell too narrow for its text shows the whole text as a tooltip.
+// highlight, and a cell too narrow for its text shows the whole text as a tooltip. When the core
+// changes the rows, the rows that only moved are scrolled and the cells that changed are drawn.
 
 #include <QTreeView>
 
+#include "platform/qt/list_view_shown_rows.h"
 #include "platform/win32.h"
 
 namespace platform::qt {
@@ -18,22 +20,54 @@ public:
     int HoveredRow() const { return hoveredRow; }
     // The one height of all rows, which the view keeps once it has laid them out; 0 without rows.
     int RowHeight() const { return model() && model()->rowCount() > 0 ? rowHeight(model()->index(0, 0)) : 0; }
+    // The core changed the rows' texts, and added ROWS_ADDED rows (fewer than none: removed).
+    void ShowChangedRows(int rowsAdded);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void Hover(int row);
     void UpdateRow(int row);
+    void ShowFocusChange();
+
+    // The rows whose bands meet AREA, as they are drawn now.
+    ListViewShownRows::Rows RowsNow(const QRegion& area) const;
+    int RowsBottom() const;
+    ListViewShownRows::Look LookNow() const;
+    // Whether what the screen shows of the rows can be known: not while a child such as the label
+    // editor covers some of them. Rows shown in another look are forgotten.
+    bool CanKnowShownRows();
+    // What of a paint's area does not show what it is meant to: the rows whose look changed, the
+    // space below the rows, and the cells of plain rows whose text changed.
+    struct Stale {
+        QRegion rows;
+        std::vector<QModelIndex> cells;
+        QRegion area;  // the rows and the cells together
+    };
+    Stale StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const;
+    void DrawPlainCells(const std::vector<QModelIndex>& cells);
+    // Moves pixels as the rows moved; false when it cannot, or when AREA, the paint's, leaves some
+    // of them out.
+    bool MovePixels(QPainter& painter, const ListViewShownRows::PixelMove& move, const QRegion& area);
+    // Whether the band at TOP shows ROW whole after AREA was drawn: all of it was drawn, or the
+    // cells that were not drawn showed what ROW has.
+    bool DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const;
+    QRect CellRect(int top, int column) const;
 
     HWND list;
     int hoveredRow = -1;
+    ListViewShownRows shownRows;
+    bool drawStaleOnly = false;  // the next paint on the screen draws only what changed
 };
 
 }  // namespace platform::qt

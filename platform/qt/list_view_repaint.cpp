@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+
+// The list's painting: when the core changed the rows, the rows that only moved keep their pixels,
+// moved into place, and only what changed is drawn again.
+
+#include "platform/qt/list_view_widget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include <QBackingStore>
+#include <QHeaderView>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace platform::qt {
+namespace {
+
+// Whether the painter paints the window's own pixels, the ones on the screen, rather than a picture
+// taken of the widget.
+bool PaintsTheScreen(const QWidget& widget, QPainter& painter) {
+    QBackingStore* screen = widget.backingStore();
+    return screen && painter.paintEngine() && painter.paintEngine()->paintDevice() == screen->paintDevice();
+}
+
+}  // namespace
+
+void ListViewWidget::ShowChangedRows(int rowsAdded) {
+    executeDelayedItemsLayout();
+    if (CanKnowShownRows() && !shownRows.Empty()) {
+        const ListViewShownRows::Rows now = RowsNow(viewport()->rect());
+        // Rows above the first that changed stay where they are; those below may have moved.
+        const auto changed = std::find_if(now.begin(), now.end(), [this](const auto& row) {
+            const ListViewShownRows::Row* before = shownRows.At(row.first);
+            return !before || before->texts != row.second.texts;
+        });
+        if (changed != now.end() && rowsAdded != 0) {
+            const int from = changed->first;
+            const int maxRows = std::min(std::abs(rowsAdded), static_cast<int>(now.size()));
+            const int distance = shownRows.Moved(now, from, RowHeight(), maxRows);
+            if (distance != 0) {
+                shownRows.Move(from, distance, viewport()->height());
+            }
+        }
+        drawStaleOnly = true;
+    }
+    viewport()->update();
+}
+
+void ListViewWidget::paintEvent(QPaintEvent* event) {
+    executeDelayedItemsLayout();
+    QPainter painter(viewport());
+    const bool onScreen = PaintsTheScreen(*viewport(), painter);
+    bool staleOnly = false;
+    if (onScreen) {
+        staleOnly = drawStaleOnly && CanKnowShownRows() && !shownRows.Empty();
+        drawStaleOnly = false;
+        const std::optional<ListViewShownRows::PixelMove> move = shownRows.TakePixelMove();
+        if (move && !(staleOnly && MovePixels(painter, *move, event->region()))) {
+            shownRows.Forget();
+            staleOnly = false;
+        }
+    }
+    ListViewShownRows::Rows now = onScreen ? RowsNow(event->region()) : ListViewShownRows::Rows();
+    const Stale stale =
+        staleOnly ? StaleIn(now, event->region()) : Stale{event->region(), {}, event->region()};
+    const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+    for (const QRect& rect : stale.area) {
+        painter.fillRect(rect, background);
+    }
+    painter.end();
+    if (!stale.rows.isEmpty()) {
+        QPaintEvent rows(stale.rows);
+        QTreeView::paintEvent(&rows);
+    }
+    DrawPlainCells(stale.cells);
+    const QRegion& area = stale.area;
+    if (!onScreen || !CanKnowShownRows()) {
+        return;
+    }
+    // A row cut off at an edge would not be whole once scrolled further in, so it is not kept.
+    for (auto& [top, row] : now) {
+        const QRect band(0, top, viewport()->width(), RowHeight());
+        if (!viewport()->rect().contains(band) || !area.intersects(band)) {
+            continue;
+        }
+        if (DrawnWhole(top, row, area)) {
+            shownRows.Shows(top, std::move(row));
+        } else {
+            shownRows.Unknown(top);
+        }
+    }
+    shownRows.NoRowsBelow(RowsBottom());
+}
+
+// The rows that moved are moved in the window's own picture, which is what reaches the screen: the
+// display server's copy of it is not always the same, so the widget's own scrolling would not do.
+// They move by strips no taller than the distance, starting at the end they move towards, so that
+// a strip is never drawn over pixels still to be moved.
+bool ListViewWidget::MovePixels(QPainter& painter, const ListViewShownRows::PixelMove& move,
+                                const QRegion& area) {
+    const QRect moving(0, move.from, viewport()->width(), viewport()->height() - move.from);
+    QPaintDevice* window = painter.paintEngine()->paintDevice();
+    const qreal scale = viewport()->devicePixelRatioF();
+    if (window->devType() != QInternal::Image || scale != std::floor(scale) ||
+        !(QRegion(moving) - area).isEmpty()) {
+        return false;
+    }
+    const QImage& pixels = *static_cast<QImage*>(window);
+    const QRect target = moving & moving.translated(0, move.distance);
+    const int step = std::abs(move.distance);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int done = 0; done < target.height(); done += step) {
+        const int height = std::min(step, target.height() - done);
+        const int top = move.distance > 0 ? target.bottom() + 1 - done - height : target.top() + done;
+        const QRect strip(target.left(), top, target.width(), height);
+        painter.drawImage(QRectF(strip), pixels,
+                          QRectF(painter.deviceTransform().mapRect(strip.translated(0, -move.distance))));
+    }
+    painter.restore();
+    return true;
+}
+
+void ListViewWidget::scrollContentsBy(int dx, int dy) {
+    shownRows.Forget();
+    QTreeView::scrollContentsBy(dx, dy);
+}
+
+ListViewShownRows::Rows ListViewWidget::RowsNow(const QRegion& area) const {
+    ListViewShownRows::Rows rows;
+    const int height = RowHeight();
+    if (height <= 0) {
+        return rows;
+    }
+    const int scrolled = verticalScrollBar()->value();
+    const int first = verticalScrollMode() == QAbstractItemView::ScrollPerItem ? scrolled : scrolled / height;
+    const QModelIndex current = currentIndex();
+    for (int row = std::max(first, 0); row < model()->rowCount(); ++row) {
+        const int top = visualRect(model()->index(row, 0)).top();
+        if (top >= viewport()->height()) {
+            break;
+        }
+        if (!area.intersects(QRect(0, top, viewport()->width(), height))) {
+            continue;
+        }
+        ListViewShownRows::Row shown;
+        for (int column = 0; column < model()->columnCount(); ++column) {
+            shown.texts.push_back(model()->index(row, column).data(Qt::DisplayRole).toString());
+        }
+        shown.selected = selectionModel()->isRowSelected(row, QModelIndex());
+        shown.framed = hasFocus() && current.row() == row;
+        shown.hovered = row == hoveredRow;
+        rows.emplace(top, std::move(shown));
+    }
+    return rows;
+}
+
+int ListViewWidget::RowsBottom() const {
+    const int rows = model() ? model()->rowCount() : 0;
+    return rows > 0 ? visualRect(model()->index(rows - 1, 0)).bottom() + 1 : 0;
+}
+
+ListViewShownRows::Look ListViewWidget::LookNow() const {
+    ListViewShownRows::Look look;
+    look.viewport = viewport()->size();
+    look.scale = viewport()->devicePixelRatioF();
+    look.headingOffset = header()->offset();
+    for (int column = 0; column < header()->count(); ++column) {
+        look.columnWidths.push_back(header()->sectionSize(column));
+    }
+    look.rowHeight = RowHeight();
+    // The list's colours are the same in an inactive window unless the theme's differ.
+    look.active = isActiveWindow() || palette().isEqual(QPalette::Active, QPalette::Inactive);
+    look.font = font();
+    look.palette = palette().cacheKey();
+    return look;
+}
+
+bool ListViewWidget::CanKnowShownRows() {
+    const QObjectList& children = viewport()->children();
+    if (std::any_of(children.begin(), children.end(), [](const QObject* child) {
+            return child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible();
+        })) {
+        shownRows.Forget();
+        return false;
+    }
+    shownRows.KeepFor(LookNow());
+    return true;
+}
+
+ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const {
+    Stale stale;
+    const int width = viewport()->width();
+    stale.rows = QRect(0, RowsBottom(), width, viewport()->height());
+    for (const auto& [top, row] : now) {
+        const ListViewShownRows::Row* before = shownRows.At(top);
+        if (before && *before == row) {
+            continue;
+        }
+        if (!before || !before->Plain() || !row.Plain() || before->texts.size() != row.texts.size()) {
+            stale.rows += QRect(0, top, width, RowHeight());
+            continue;
+        }
+        for (int column = 0; column < row.texts.size(); ++column) {
+            const QRect cell = CellRect(top, column);
+            if (row.texts[column] != before->texts[column] && area.intersects(cell)) {
+                stale.cells.push_back(indexAt(cell.center()));
+                stale.area += cell;
+            }
+        }
+    }
+    stale.rows &= area;
+    stale.area = (stale.area & area) + stale.rows;
+    return stale;
+}
+
+// As the tree view draws a cell of a row that is neither selected, current nor under the mouse:
+// the style's row background, then the cell.
+void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
+    if (cells.empty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QStyleOptionViewItem plain;
+    initViewItemOption(&plain);
+    plain.showDecorationSelected = true;
+    plain.palette.setCurrentColorGroup((plain.state & QStyle::State_Active) ? QPalette::Active
+                                                                            : QPalette::Inactive);
+    const int first = std::max(header()->visualIndexAt(0), 0);
+    const int last = header()->visualIndexAt(viewport()->width() - 1) < 0
+                         ? header()->count() - 1
+                         : header()->visualIndexAt(viewport()->width() - 1);
+    for (const QModelIndex& index : cells) {
+        QStyleOptionViewItem cell = plain;
+        cell.rect = CellRect(visualRect(index).top(), index.column());
+        cell.state.setFlag(QStyle::State_Sibling, index.row() < model()->rowCount() - 1);
+        const int position = header()->visualIndex(index.column());
+        cell.viewItemPosition = first == last       ? QStyleOptionViewItem::OnlyOne
+                                : position == first ? QStyleOptionViewItem::Beginning
+                                : position == last  ? QStyleOptionViewItem::End
+                                                    : QStyleOptionViewItem::Middle;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
+        itemDelegateForIndex(index)->paint(&painter, cell, index);
+    }
+}
+
+bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
+    const QRect band(0, top, viewport()->width(), RowHeight());
+    if ((QRegion(band) - area).isEmpty()) {
+        return true;
+    }
+    const ListViewShownRows::Row* before = shownRows.At(top);
+    if (!before || !before->Plain() || !row.Plain() || before->texts.size() != row.texts.size()) {
+        return false;
+    }
+    for (int column = 0; column < row.texts.size(); ++column) {
+        if (row.texts[column] != before->texts[column] &&
+            !(QRegion(CellRect(top, column)) - area).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QRect ListViewWidget::CellRect(int top, int column) const {
+    return QRect(columnViewportPosition(column), top, columnWidth(column), RowHeight());
+}
+
+}  // namespace platform::qt
