@@ -17,11 +17,13 @@
 #include <QStyleFactory>
 
 #include "platform/qt/list_view_widget.h"
+#include "tests/qt/image_difference.h"
 
 namespace {
 
 using platform::qt::ListViewDelegate;
 using platform::qt::ListViewWidget;
+using quillax_test::ImageDifference;
 
 class OptionView : public ListViewWidget {
 public:
@@ -41,27 +43,6 @@ struct CellCase {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     int height = 0;  // 0: the font's height and room for the frame
 };
-
-// Empty when the pictures are equal; otherwise how many pixels differ, and the first of them.
-std::string Difference(const QImage& painted, const QImage& expected) {
-    if (painted.size() != expected.size()) {
-        return "the sizes differ";
-    }
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            if (painted.pixel(x, y) != expected.pixel(x, y)) {
-                if (count++ == 0) {
-                    first = " first at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                            QString::number(painted.pixel(x, y), 16).toStdString() + " instead of " +
-                            QString::number(expected.pixel(x, y), 16).toStdString();
-                }
-            }
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
-}
 
 constexpr QStyle::State PLAIN = QStyle::State_Enabled | QStyle::State_Active;
 
@@ -134,9 +115,9 @@ TEST_P(ListViewDelegateTest, CellsLookAsTheStyleDrawsThemFromTheStartAndFromWhat
                     option.state = cell.state;
                     option.direction = cell.direction;
                     const QImage expected = Painted(styled, option);
-                    EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "the first time";
+                    EXPECT_EQ(ImageDifference(Painted(kept, option), expected), "") << "the first time";
                     option.rect.moveTo(37, 19);
-                    EXPECT_EQ(Difference(Painted(kept, option), expected), "") << "from what was kept";
+                    EXPECT_EQ(ImageDifference(Painted(kept, option), expected), "") << "from what was kept";
                 }
             }
         }
@@ -155,7 +136,7 @@ TEST_P(ListViewDelegateTest, ANewTextOrWidthIsLaidOutAgain) {
             SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
             model.setData(model.index(0, 0), text);
             option.rect = QRect(0, 0, width, 20);
-            EXPECT_EQ(Difference(Painted(kept, option), Painted(styled, option)), "");
+            EXPECT_EQ(ImageDifference(Painted(kept, option), Painted(styled, option)), "");
         }
     }
     EXPECT_EQ(kept.LayoutsKept(), 9u);
