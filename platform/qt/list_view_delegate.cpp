@@ -115,9 +115,9 @@ void ListViewDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& 
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(cell.direction);
     option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-    const QTextLayout& layout = layouts.Find(text, cell.font, option, textRect.width());
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
-                                             layout.boundingRect().size().toSize(), textRect);
+    const LaidOutText& laidOut = layouts.Find(text, cell.font, option, textRect.width());
+    const QRect placed =
+        QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, laidOut.size, textRect);
 
     const QPointF origin(textRect.x(), placed.top());
     const QPen pen = painter->pen();
@@ -125,12 +125,15 @@ void ListViewDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& 
     // Like the style, the text is clipped to its cell; but a clip for every cell costs more than
     // its text, and only a cell too small for its line (the ellipsis alone, or no room at all)
     // has text outside it.
-    if (cell.rect.contains(QRect(origin.toPoint(), placed.size()))) {
-        layout.draw(painter, origin);
-    } else {
+    const bool clipped = !cell.rect.contains(QRect(origin.toPoint(), placed.size()));
+    if (clipped) {
         painter->save();
         painter->setClipRect(cell.rect);
-        layout.draw(painter, origin);
+    }
+    for (const QGlyphRun& glyphs : laidOut.glyphs) {
+        painter->drawGlyphRun(origin, glyphs);
+    }
+    if (clipped) {
         painter->restore();
     }
     painter->setPen(pen);

@@ -6,14 +6,12 @@
 
 #include <QFontMetrics>
 #include <QHashFunctions>
+#include <QTextLayout>
 
 namespace platform::qt {
 namespace {
 
-// The layout keeps its glyphs once it is laid out: by default a QTextLayout drops them and
-// shapes its text again on every draw.
 void LayOutOneLine(QTextLayout& layout, int width) {
-    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
@@ -29,7 +27,7 @@ size_t ListViewTextLayouts::KeyHash::operator()(const Key& key) const {
     return qHashMulti(0, key.text, key.width, key.alignment, key.direction);
 }
 
-const QTextLayout& ListViewTextLayouts::Find(const QString& text, const QFont& textFont,
+const LaidOutText& ListViewTextLayouts::Find(const QString& text, const QFont& textFont,
                                              const QTextOption& option, int width) {
     if (textFont != font) {
         kept.clear();
@@ -42,14 +40,15 @@ const QTextLayout& ListViewTextLayouts::Find(const QString& text, const QFont& t
     if (kept.size() >= MAX_KEPT) {
         kept.clear();
     }
-    QTextLayout& layout = kept.try_emplace(std::move(key), text, font).first->second;
+    QTextLayout layout(text, font);
     layout.setTextOption(option);
     LayOutOneLine(layout, width);
     if (layout.lineCount() > 0 && layout.lineAt(0).naturalTextWidth() > width) {
         layout.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
         LayOutOneLine(layout, width);
     }
-    return layout;
+    LaidOutText laidOut{layout.glyphRuns(), layout.boundingRect().size().toSize()};
+    return kept.try_emplace(std::move(key), std::move(laidOut)).first->second;
 }
 
 void ListViewTextLayouts::Clear() {

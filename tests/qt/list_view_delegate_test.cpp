@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 
@@ -157,7 +158,8 @@ TEST(ListViewTextLayoutsTest, TheNumberKeptIsBoundedAndAnotherFontStartsAfresh) 
     EXPECT_EQ(layouts.Kept(), 1u);
     layouts.Find(QStringLiteral("one more"), QFont(QStringLiteral("DejaVu Serif"), 13), option, 70);
     EXPECT_EQ(layouts.Kept(), 1u);
-    EXPECT_EQ(layouts.Find(QStringLiteral("one more"), font, option, 70).font(), font);
+    EXPECT_EQ(layouts.Find(QStringLiteral("one more"), font, option, 70).glyphs.front().rawFont(),
+              QRawFont::fromFont(font));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ListViewDelegateTest, testing::Values(1.0, 2.0),
