@@ -45,11 +45,11 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // The list's model gives a cell its text alone: no font, colour, alignment, check box, icon or
     // background of its own. Of such a cell that is not selected, hovered, edited or focused the
     // style draws nothing but the text, so the cell is neither filled in from the model nor
-    // drawn by the style.
+    // drawn by the style; its text is the one the view read for this paint.
     constexpr QStyle::State DRAWN_STATES =
         QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_Editing | QStyle::State_HasFocus;
     if (!(option.state & DRAWN_STATES)) {
-        const QString text = displayText(index.data(Qt::DisplayRole), option.locale);
+        const QString text = displayText(view->CellText(index, option.rect.top()), option.locale);
         if (!text.isEmpty()) {
             PaintText(painter, option, text);
         }

@@ -33,23 +33,31 @@ bool PaintsTheScreen(const QWidget& widget, QPainter& painter) {
 void ListViewWidget::ShowChangedRows(int rowsAdded) {
     executeDelayedItemsLayout();
     if (CanKnowShownRows() && !shownRows.Empty()) {
-        const ListViewShownRows::Rows now = RowsNow(viewport()->rect());
-        // Rows above the first that changed stay where they are; those below may have moved.
-        const auto changed = std::find_if(now.begin(), now.end(), [this](const auto& row) {
-            const ListViewShownRows::Row* before = shownRows.At(row.first);
-            return !before || before->texts != row.second.texts;
-        });
-        if (changed != now.end() && rowsAdded != 0) {
-            const int from = changed->first;
-            const int maxRows = std::min(std::abs(rowsAdded), static_cast<int>(now.size()));
-            const int distance = shownRows.Moved(now, from, RowHeight(), maxRows);
-            if (distance != 0) {
-                shownRows.Move(from, distance, viewport()->height());
-            }
+        // Rows move only when some were added or removed; then the rows above the first that
+        // changed stay where they are, and those below may have moved.
+        if (rowsAdded != 0) {
+            MoveShownRows(rowsAdded);
         }
         drawStaleOnly = true;
     }
     viewport()->update();
+}
+
+void ListViewWidget::MoveShownRows(int rowsAdded) {
+    const ListViewShownRows::Rows now = RowsNow(viewport()->rect());
+    const auto changed = std::find_if(now.begin(), now.end(), [this](const auto& row) {
+        const ListViewShownRows::Row* before = shownRows.At(row.first);
+        return !before || before->texts != row.second.texts;
+    });
+    if (changed == now.end()) {
+        return;
+    }
+    const int from = changed->first;
+    const int maxRows = std::min(std::abs(rowsAdded), static_cast<int>(now.size()));
+    const int distance = shownRows.Moved(now, from, RowHeight(), maxRows);
+    if (distance != 0) {
+        shownRows.Move(from, distance, viewport()->height());
+    }
 }
 
 void ListViewWidget::paintEvent(QPaintEvent* event) {
@@ -74,11 +82,13 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect, background);
     }
     painter.end();
+    rowsInPaint = &now;
     if (!stale.rows.isEmpty()) {
         QPaintEvent rows(stale.rows);
         QTreeView::paintEvent(&rows);
     }
     DrawPlainCells(stale.cells);
+    rowsInPaint = nullptr;
     const QRegion& area = stale.area;
     if (!onScreen || !CanKnowShownRows()) {
         return;
@@ -125,6 +135,16 @@ bool ListViewWidget::MovePixels(QPainter& painter, const ListViewShownRows::Pixe
     }
     painter.restore();
     return true;
+}
+
+QString ListViewWidget::CellText(const QModelIndex& index, int top) const {
+    if (rowsInPaint) {
+        const auto row = rowsInPaint->find(top);
+        if (row != rowsInPaint->end() && index.column() < row->second.texts.size()) {
+            return row->second.texts[index.column()];
+        }
+    }
+    return index.data(Qt::DisplayRole).toString();
 }
 
 void ListViewWidget::scrollContentsBy(int dx, int dy) {

@@ -22,6 +22,9 @@ public:
     int RowHeight() const { return model() && model()->rowCount() > 0 ? rowHeight(model()->index(0, 0)) : 0; }
     // The core changed the rows' texts, and added ROWS_ADDED rows (fewer than none: removed).
     void ShowChangedRows(int rowsAdded);
+    // A cell's text, as the paint under way read it for the row whose band starts at TOP, so
+    // that the core is not asked twice; outside a paint, as the model has it now.
+    QString CellText(const QModelIndex& index, int top) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,6 +58,8 @@ private:
         QRegion area;  // the rows and the cells together
     };
     Stale StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const;
+    // The rows below the first that changed moved by as many as were added, or fewer.
+    void MoveShownRows(int rowsAdded);
     void DrawPlainCells(const std::vector<QModelIndex>& cells);
     // Moves pixels as the rows moved; false when it cannot, or when AREA, the paint's, leaves some
     // of them out.
@@ -68,6 +73,7 @@ private:
     int hoveredRow = -1;
     ListViewShownRows shownRows;
     bool drawStaleOnly = false;  // the next paint on the screen draws only what changed
+    const ListViewShownRows::Rows* rowsInPaint = nullptr;  // the rows the paint under way read
 };
 
 }  // namespace platform::qt
