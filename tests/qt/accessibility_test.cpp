@@ -26,15 +26,11 @@ namespace {
 using qtsession::RecordLine;
 using qtsession::Session;
 
-struct Fixture {
-    std::filesystem::path folder = qtsession::TestFolder();
-    std::filesystem::path file = folder / "recipes.txt";
-    Fixture() {
-        qtsession::WriteFileBytes(file, RecordLine("Flour", 0, "Water", 0, "Dough", false) +
-                                            RecordLine("Dough", 1, "Oven", 0, "Bread", true) +
-                                            RecordLine("apple", 0, "Knife", 0, "Slices", false));
-    }
-    ~Fixture() { std::filesystem::remove_all(folder); }
+struct Fixture : qtsession::RecipeFolder {
+    Fixture()
+        : RecipeFolder(RecordLine("Flour", 0, "Water", 0, "Dough", false) +
+                       RecordLine("Dough", 1, "Oven", 0, "Bread", true) +
+                       RecordLine("apple", 0, "Knife", 0, "Slices", false)) {}
 };
 
 QAccessibleInterface* Accessible(QObject* object) {

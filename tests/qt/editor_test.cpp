@@ -44,11 +44,8 @@ std::string ThreeRecipes() {
            RecordLine("apple", 0, "Knife", 0, "Slices", false);
 }
 
-struct Fixture {
-    std::filesystem::path folder = qtsession::TestFolder();
-    std::filesystem::path file = folder / "recipes.txt";
-    Fixture() { qtsession::WriteFileBytes(file, ThreeRecipes()); }
-    ~Fixture() { std::filesystem::remove_all(folder); }
+struct Fixture : qtsession::RecipeFolder {
+    Fixture() : RecipeFolder(ThreeRecipes()) {}
 };
 
 std::string Caption(Session& session) {

@@ -42,17 +42,16 @@ namespace {
 using qtsession::RecordLine;
 using qtsession::Session;
 
-struct Fixture {
-    std::filesystem::path folder = qtsession::TestFolder();
-    std::filesystem::path file = folder / "recipes.txt";
+std::string FlourRows(int rows) {
     std::string bytes;
-    explicit Fixture(int rows = 3) {
-        for (int row = 0; row < rows; ++row) {
-            bytes += RecordLine("Flour" + std::to_string(row), 0, "Water", 0, "Dough", false);
-        }
-        qtsession::WriteFileBytes(file, bytes);
+    for (int row = 0; row < rows; ++row) {
+        bytes += RecordLine("Flour" + std::to_string(row), 0, "Water", 0, "Dough", false);
     }
-    ~Fixture() { std::filesystem::remove_all(folder); }
+    return bytes;
+}
+
+struct Fixture : qtsession::RecipeFolder {
+    explicit Fixture(int rows = 3) : RecipeFolder(FlourRows(rows)) {}
 };
 
 std::string Caption(Session& session) {

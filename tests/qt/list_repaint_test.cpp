@@ -22,19 +22,15 @@ namespace {
 using qtsession::RecordLine;
 using qtsession::Session;
 
-struct Fixture {
-    std::filesystem::path folder = qtsession::TestFolder();
-    std::filesystem::path file = folder / "recipes.txt";
-    Fixture() {
-        std::string bytes;
-        for (int row = 0; row < 80; ++row) {
-            bytes += RecordLine("Flour " + std::to_string(row), row % 3, "Water", 0,
-                                "Dough " + std::to_string(row), row % 2 == 0);
-        }
-        qtsession::WriteFileBytes(file, bytes);
+// Eighty recipes, more than the window shows.
+std::string EightyRecipes() {
+    std::string bytes;
+    for (int row = 0; row < 80; ++row) {
+        bytes += RecordLine("Flour " + std::to_string(row), row % 3, "Water", 0,
+                            "Dough " + std::to_string(row), row % 2 == 0);
     }
-    ~Fixture() { std::filesystem::remove_all(folder); }
-};
+    return bytes;
+}
 
 // Empty when the list's pixels on the screen are those of the list drawn whole into a picture.
 std::string ScreenAgainstFreshList(Session& session) {
@@ -122,7 +118,7 @@ const Step STEPS[] = {
 };
 
 TEST(QtListRepaint, TheScreenShowsTheListAsDrawnAfresh) {
-    Fixture fixture;
+    const qtsession::RecipeFolder fixture(EightyRecipes());
     qtsession::RunEditor([&](Session& session) {
         ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
         session.Act([] { Session::MainFrame()->resize(640, 480); });

@@ -77,4 +77,16 @@ using quillax_test::WriteFileBytes;
 // A fresh folder of its own for one test.
 std::filesystem::path TestFolder();
 
+// A recipe file holding BYTES in a fresh folder of its own, removed with the folder when the test
+// ends.
+struct RecipeFolder {
+    explicit RecipeFolder(const std::string& bytes) { WriteFileBytes(file, bytes); }
+    ~RecipeFolder() { std::filesystem::remove_all(folder); }
+    RecipeFolder(const RecipeFolder&) = delete;
+    RecipeFolder& operator=(const RecipeFolder&) = delete;
+
+    std::filesystem::path folder = TestFolder();
+    std::filesystem::path file = folder / "recipes.txt";
+};
+
 }  // namespace qtsession
