@@ -54,7 +54,7 @@ void ListViewWidget::MoveShownRows(int rowsAdded) {
     }
     const int from = changed->first;
     const int maxRows = std::min(std::abs(rowsAdded), static_cast<int>(now.size()));
-    const int distance = shownRows.Moved(now, from, RowHeight(), maxRows);
+    const int distance = shownRows.Moved(now, from, maxRows);
     if (distance != 0) {
         shownRows.Move(from, distance, viewport()->height());
     }
@@ -223,7 +223,7 @@ ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now
         if (before && *before == row) {
             continue;
         }
-        if (!before || !before->Plain() || !row.Plain() || before->texts.size() != row.texts.size()) {
+        if (!row.UpdatedByCellsFrom(before)) {
             stale.rows += QRect(0, top, width, RowHeight());
             continue;
         }
@@ -253,9 +253,8 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
     plain.palette.setCurrentColorGroup((plain.state & QStyle::State_Active) ? QPalette::Active
                                                                             : QPalette::Inactive);
     const int first = std::max(header()->visualIndexAt(0), 0);
-    const int last = header()->visualIndexAt(viewport()->width() - 1) < 0
-                         ? header()->count() - 1
-                         : header()->visualIndexAt(viewport()->width() - 1);
+    const int lastShown = header()->visualIndexAt(viewport()->width() - 1);
+    const int last = lastShown < 0 ? header()->count() - 1 : lastShown;
     for (const QModelIndex& index : cells) {
         QStyleOptionViewItem cell = plain;
         cell.rect = CellRect(visualRect(index).top(), index.column());
@@ -276,7 +275,7 @@ bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, cons
         return true;
     }
     const ListViewShownRows::Row* before = shownRows.At(top);
-    if (!before || !before->Plain() || !row.Plain() || before->texts.size() != row.texts.size()) {
+    if (!row.UpdatedByCellsFrom(before)) {
         return false;
     }
     for (int column = 0; column < row.texts.size(); ++column) {

@@ -46,11 +46,11 @@ void ListViewShownRows::NoRowsBelow(int bottom) {
     shown.erase(shown.lower_bound(bottom), shown.end());
 }
 
-int ListViewShownRows::Moved(const Rows& now, int from, int rowHeight, int maxRows) const {
+int ListViewShownRows::Moved(const Rows& now, int from, int maxRows) const {
     int best = 0;
     int bestEqual = 0;
     for (int rows = -maxRows; rows <= maxRows; ++rows) {
-        const int distance = rows * rowHeight;
+        const int distance = rows * look.rowHeight;
         int equal = 0;
         for (auto row = now.lower_bound(from); row != now.end(); ++row) {
             if (const Row* before = At(row->first - distance); before && row->first - distance >= from) {

@@ -29,6 +29,11 @@ public:
         // A row drawn plain can be drawn again a cell at a time: the style draws each of its cells
         // alone, as nothing is drawn across them.
         bool Plain() const { return !selected && !framed && !hovered; }
+        // Whether this row, shown where BEFORE was, can be brought up to date by drawing again
+        // only the cells whose text changed.
+        bool UpdatedByCellsFrom(const Row* before) const {
+            return before && before->Plain() && Plain() && before->texts.size() == texts.size();
+        }
     };
 
     // All else that the rows' pixels depend on; when it changes, no row shown is known any more.
@@ -62,8 +67,8 @@ public:
 
     // The rows that only moved when the rows became NOW, taken from those whose band top is at or
     // below FROM: the distance in pixels that most of their cells moved by, trying moves of up to
-    // MAX_ROWS rows of ROW_HEIGHT; 0 when nothing moved.
-    int Moved(const Rows& now, int from, int rowHeight, int maxRows) const;
+    // MAX_ROWS rows; 0 when nothing moved.
+    int Moved(const Rows& now, int from, int maxRows) const;
     // The bands at or below FROM are to move by DISTANCE; those that leave the area between FROM
     // and the viewport's HEIGHT, whole or in part, are forgotten. What is kept is what the screen
     // shows once the pixels have moved too, at the next paint.

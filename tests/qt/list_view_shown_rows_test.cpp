@@ -60,8 +60,7 @@ TEST(ListViewShownRows, FindsHowFarTheRowsMoved) {
     };
     for (const auto& item : CASES) {
         SCOPED_TRACE(item.name);
-        EXPECT_EQ(Showing(before).Moved(RowsNamed(item.now), item.from, ROW_HEIGHT, item.maxRows),
-                  item.distance);
+        EXPECT_EQ(Showing(before).Moved(RowsNamed(item.now), item.from, item.maxRows), item.distance);
     }
 }
 
