@@ -319,4 +319,13 @@ void AnnounceChangedCellNames(ListViewWidget* view) {
     }
 }
 
+void AnnounceCurrentCell(ListViewWidget* view, const QModelIndex& current) {
+    if (!QAccessible::isActive() || !current.isValid()) {
+        return;
+    }
+    QAccessibleEvent focused(view, QAccessible::Focus);
+    focused.setChild(ChildIndex(current.row(), current.column(), view->model()->columnCount()));
+    QAccessible::updateAccessibility(&focused);
+}
+
 }  // namespace platform::qt

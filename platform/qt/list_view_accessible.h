@@ -6,6 +6,7 @@
 // column of each item. Cells are asked for their text whenever they are read, as for painting.
 
 class QAccessibleInterface;
+class QModelIndex;
 class QObject;
 
 namespace platform::qt {
@@ -19,5 +20,8 @@ QAccessibleInterface* ListViewAccessible(QObject* object);
 // reader has read is read again, and a changed one announces its new name, so that no reader
 // keeps a stale text.
 void AnnounceChangedCellNames(ListViewWidget* view);
+
+// The cell CURRENT of the list has the focus now, as Qt's item views tell screen readers.
+void AnnounceCurrentCell(ListViewWidget* view, const QModelIndex& current);
 
 }  // namespace platform::qt

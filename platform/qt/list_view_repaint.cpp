@@ -40,7 +40,7 @@ void ListViewWidget::ShowChangedRows(int rowsAdded) {
         }
         drawStaleOnly = true;
     }
-    viewport()->update();
+    viewport()->update(RowsArea());
 }
 
 void ListViewWidget::MoveShownRows(int rowsAdded) {
@@ -114,7 +114,8 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
 // a strip is never drawn over pixels still to be moved.
 bool ListViewWidget::MovePixels(QPainter& painter, const ListViewShownRows::PixelMove& move,
                                 const QRegion& area) {
-    const QRect moving(0, move.from, viewport()->width(), viewport()->height() - move.from);
+    const QRect rows = RowsArea();
+    const QRect moving(rows.left(), move.from, rows.width(), viewport()->height() - move.from);
     QPaintDevice* window = painter.paintEngine()->paintDevice();
     const qreal scale = viewport()->devicePixelRatioF();
     if (window->devType() != QInternal::Image || scale != std::floor(scale) ||
@@ -147,9 +148,25 @@ QString ListViewWidget::CellText(const QModelIndex& index, int top) const {
     return index.data(Qt::DisplayRole).toString();
 }
 
+// A scroll moves the rows as an insert or a delete does, and the rows are moved and drawn the
+// same way: Qt's own scroll would move the display server's copy of the pixels only, across the
+// whole width, and draw every row scrolled into view, even where it shows what the row before it
+// showed. A child over the rows moves with them, and only Qt's scroll moves it.
 void ListViewWidget::scrollContentsBy(int dx, int dy) {
-    shownRows.Forget();
-    QTreeView::scrollContentsBy(dx, dy);
+    const int distance = verticalScrollMode() == QAbstractItemView::ScrollPerItem ? dy * RowHeight() : dy;
+    if (dx != 0 || distance == 0 || !CanKnowShownRows()) {
+        shownRows.Forget();
+        QTreeView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // Scrolled by a page or more, few cells show what they showed before.
+    if (std::abs(distance) < viewport()->height()) {
+        shownRows.Move(0, distance, viewport()->height());
+        drawStaleOnly = true;
+    } else {
+        shownRows.Forget();
+    }
+    viewport()->update(RowsArea());
 }
 
 ListViewShownRows::Rows ListViewWidget::RowsNow(const QRegion& area) const {
@@ -270,7 +287,7 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
 }
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
-    const QRect band(0, top, viewport()->width(), RowHeight());
+    const QRect band(RowsArea().left(), top, RowsArea().width(), RowHeight());
     if ((QRegion(band) - area).isEmpty()) {
         return true;
     }
@@ -289,6 +306,14 @@ bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, cons
 
 QRect ListViewWidget::CellRect(int top, int column) const {
     return QRect(columnViewportPosition(column), top, columnWidth(column), RowHeight());
+}
+
+QRect ListViewWidget::RowsArea() const {
+    QRect columns;
+    for (int column = 0; column < header()->count(); ++column) {
+        columns |= QRect(columnViewportPosition(column), 0, columnWidth(column), viewport()->height());
+    }
+    return columns & viewport()->rect();
 }
 
 }  // namespace platform::qt

@@ -66,6 +66,11 @@ int ListViewShownRows::Moved(const Rows& now, int from, int maxRows) const {
 }
 
 void ListViewShownRows::Move(int from, int distance, int height) {
+    // Two moves before the pixels are moved cannot be made as one.
+    if (pixelMove) {
+        Forget();
+        return;
+    }
     Rows moved(shown.begin(), shown.lower_bound(from));
     for (auto row = shown.lower_bound(from); row != shown.end(); ++row) {
         const int top = row->first + distance;

@@ -71,7 +71,8 @@ public:
     int Moved(const Rows& now, int from, int maxRows) const;
     // The bands at or below FROM are to move by DISTANCE; those that leave the area between FROM
     // and the viewport's HEIGHT, whole or in part, are forgotten. What is kept is what the screen
-    // shows once the pixels have moved too, at the next paint.
+    // shows once the pixels have moved too, at the next paint. A move while another is still to
+    // be made forgets all.
     void Move(int from, int distance, int height);
 
     struct PixelMove {

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "platform/driver.h"
+#include "platform/qt/list_view_accessible.h"
 #include "platform/qt/list_view_delegate.h"
 #include "platform/qt/list_view_scroll_bar.h"
 
@@ -235,7 +236,17 @@ void ListViewWidget::UpdateRow(int row) {
         return;
     }
     const QRect cell = visualRect(model()->index(row, 0));
-    viewport()->update(QRect(0, cell.top(), viewport()->width(), cell.height()));
+    viewport()->update(QRect(RowsArea().left(), cell.top(), RowsArea().width(), cell.height()));
+}
+
+// As the tree view does, but its rows are drawn again across the columns only, as the list's
+// other changes are: a row drawn across the whole width would make Qt clip the paint to a shape
+// other than a rectangle, which draws text several times slower.
+void ListViewWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    UpdateRow(previous.row());
+    UpdateRow(current.row());
+    AnnounceCurrentCell(this, current);
 }
 
 }  // namespace platform::qt

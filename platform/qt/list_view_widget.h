@@ -37,6 +37,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void Hover(int row);
@@ -68,6 +69,9 @@ private:
     // cells that were not drawn showed what ROW has.
     bool DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const;
     QRect CellRect(int top, int column) const;
+    // The columns' part of the viewport, top to bottom: nothing is ever drawn beside it, so that
+    // only it needs to be drawn and shown again when the rows change or scroll.
+    QRect RowsArea() const;
 
     HWND list;
     int hoveredRow = -1;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "tests/qt/image_difference.h"
 #include "tests/qt/qt_session.h"
@@ -58,6 +59,16 @@ void HoverRow(Session& session, int row) {
         QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &move);
+    });
+}
+
+void TurnWheel(Session& session, int notches) {
+    session.Act([notches] {
+        QTreeView* list = Session::RecipeList();
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent turn(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &turn);
     });
 }
 
@@ -115,13 +126,26 @@ const Step STEPS[] = {
     {"delete the last row", Press(Qt::Key_Delete)},
     {"the last row again", Press(Qt::Key_End)},
     {"insert above the last", Press(Qt::Key_Insert)},
+    {"the first row", Press(Qt::Key_Home)},
+    {"a page down, to the foot of the page", Press(Qt::Key_PageDown)},
+    {"a page further", Press(Qt::Key_PageDown)},
+    {"a row further, scrolled into view", Press(Qt::Key_Down)},
+    {"the wheel turned down", [](Session& session) { TurnWheel(session, -1); }},
+    {"and up", [](Session& session) { TurnWheel(session, 1); }},
+    {"a page up, to the top of the page", Press(Qt::Key_PageUp)},
+    {"a row up, scrolled into view", Press(Qt::Key_Up)},
+    {"the wheel turned down with a row hovered",
+     [](Session& session) {
+         HoverRow(session, 30);
+         TurnWheel(session, -2);
+     }},
 };
 
-TEST(QtListRepaint, TheScreenShowsTheListAsDrawnAfresh) {
+void ShowsTheListAsDrawnAfresh(QSize windowSize) {
     const qtsession::RecipeFolder fixture(EightyRecipes());
     qtsession::RunEditor([&](Session& session) {
         ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
-        session.Act([] { Session::MainFrame()->resize(640, 480); });
+        session.Act([windowSize] { Session::MainFrame()->resize(windowSize); });
         session.PressKey(Qt::Key_Down);
         session.PressKey(Qt::Key_Down);
         HoverRow(session, 4);
@@ -132,6 +156,15 @@ TEST(QtListRepaint, TheScreenShowsTheListAsDrawnAfresh) {
             EXPECT_EQ(ScreenAgainstFreshList(session), "");
         }
     });
+}
+
+// In a narrow window the columns fill the list's width; in a wide one the list is blank right of
+// them.
+TEST(QtListRepaint, TheScreenShowsTheListAsDrawnAfresh) {
+    for (const QSize size : {QSize(640, 480), QSize(1400, 480)}) {
+        SCOPED_TRACE(size.width());
+        ShowsTheListAsDrawnAfresh(size);
+    }
 }
 
 }  // namespace

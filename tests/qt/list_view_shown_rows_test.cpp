@@ -81,6 +81,13 @@ TEST(ListViewShownRows, RowsThatMoveOutOrStayCutOffAreForgotten) {
     EXPECT_EQ(up.At(40), nullptr) << "the band that comes into view";
     ASSERT_TRUE(up.TakePixelMove().has_value());
     EXPECT_FALSE(up.TakePixelMove().has_value()) << "the pixels move once";
+
+    // Two inputs, such as two scrolls, may move the rows before the next paint.
+    ListViewShownRows twice = Showing({"Flour", "Water", "Dough", "Bread"});
+    twice.Move(0, -10, VIEWPORT_HEIGHT);
+    twice.Move(0, -10, VIEWPORT_HEIGHT);
+    EXPECT_TRUE(twice.Empty());
+    EXPECT_FALSE(twice.TakePixelMove().has_value());
 }
 
 TEST(ListViewShownRows, ALookChangeForgetsEverything) {
