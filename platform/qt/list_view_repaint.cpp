@@ -89,7 +89,8 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
     }
     DrawPlainCells(stale.cells);
     rowsInPaint = nullptr;
-    const QRegion& area = stale.area;
+    // All of the paint's area now shows what it is meant to.
+    const QRegion& area = event->region();
     if (!onScreen || !CanKnowShownRows()) {
         return;
     }
@@ -288,7 +289,9 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
     const QRect band(RowsArea().left(), top, RowsArea().width(), RowHeight());
-    if ((QRegion(band) - area).isEmpty()) {
+    const bool bandDrawn =
+        area.rectCount() == 1 ? area.boundingRect().contains(band) : (QRegion(band) - area).isEmpty();
+    if (bandDrawn) {
         return true;
     }
     const ListViewShownRows::Row* before = shownRows.At(top);

@@ -152,6 +152,16 @@ ListViewWidget::ListViewWidget(HWND list, QWidget* parent) : QTreeView(parent), 
     setPalette(colours);
 }
 
+// Asked of the row at the top: the view looks a row up starting from the last one it was asked
+// of, and the rows asked of next are the ones shown.
+int ListViewWidget::RowHeight() const {
+    if (!model() || model()->rowCount() == 0) {
+        return 0;
+    }
+    const QModelIndex top = indexAt(QPoint(columnViewportPosition(0), 0));
+    return rowHeight(top.isValid() ? top : model()->index(0, 0));
+}
+
 void ListViewWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {

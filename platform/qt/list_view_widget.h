@@ -19,7 +19,7 @@ public:
 
     int HoveredRow() const { return hoveredRow; }
     // The one height of all rows, which the view keeps once it has laid them out; 0 without rows.
-    int RowHeight() const { return model() && model()->rowCount() > 0 ? rowHeight(model()->index(0, 0)) : 0; }
+    int RowHeight() const;
     // The core changed the rows' texts, and added ROWS_ADDED rows (fewer than none: removed).
     void ShowChangedRows(int rowsAdded);
     // A cell's text, as the paint under way read it for the row whose band starts at TOP, so
