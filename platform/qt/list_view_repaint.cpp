@@ -311,12 +311,15 @@ QRect ListViewWidget::CellRect(int top, int column) const {
     return QRect(columnViewportPosition(column), top, columnWidth(column), RowHeight());
 }
 
+// Filling part of every line of the window's picture costs about twice as much for each pixel as
+// filling whole lines, so the columns are drawn alone only when they leave much of the width blank.
 QRect ListViewWidget::RowsArea() const {
     QRect columns;
     for (int column = 0; column < header()->count(); ++column) {
         columns |= QRect(columnViewportPosition(column), 0, columnWidth(column), viewport()->height());
     }
-    return columns & viewport()->rect();
+    columns &= viewport()->rect();
+    return columns.width() * 4 <= viewport()->width() * 3 ? columns : viewport()->rect();
 }
 
 }  // namespace platform::qt

@@ -69,8 +69,9 @@ private:
     // cells that were not drawn showed what ROW has.
     bool DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const;
     QRect CellRect(int top, int column) const;
-    // The columns' part of the viewport, top to bottom: nothing is ever drawn beside it, so that
-    // only it needs to be drawn and shown again when the rows change or scroll.
+    // What is drawn and shown again when the rows change, scroll or become current: the columns'
+    // part of the viewport, top to bottom, as nothing is ever drawn beside it, or all of the
+    // viewport when the columns take most of its width.
     QRect RowsArea() const;
 
     HWND list;
