@@ -4,6 +4,8 @@
 
 #include "platform/qt/list_view_widget.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -158,7 +160,7 @@ int ListViewWidget::RowHeight() const {
     if (!model() || model()->rowCount() == 0) {
         return 0;
     }
-    const QModelIndex top = indexAt(QPoint(columnViewportPosition(0), 0));
+    const QModelIndex top = indexAt(QPoint(std::max(columnViewportPosition(0), 0), 0));
     return rowHeight(top.isValid() ? top : model()->index(0, 0));
 }
 
