@@ -95,8 +95,9 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     // A row cut off at an edge would not be whole once scrolled further in, so it is not kept.
+    const int height = RowHeight();
     for (auto& [top, row] : now) {
-        const QRect band(0, top, viewport()->width(), RowHeight());
+        const QRect band(0, top, viewport()->width(), height);
         if (!viewport()->rect().contains(band) || !area.intersects(band)) {
             continue;
         }
@@ -235,6 +236,7 @@ bool ListViewWidget::CanKnowShownRows() {
 ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const {
     Stale stale;
     const int width = viewport()->width();
+    const int height = RowHeight();
     stale.rows = QRect(0, RowsBottom(), width, viewport()->height());
     for (const auto& [top, row] : now) {
         const ListViewShownRows::Row* before = shownRows.At(top);
@@ -242,11 +244,11 @@ ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now
             continue;
         }
         if (!row.UpdatedByCellsFrom(before)) {
-            stale.rows += QRect(0, top, width, RowHeight());
+            stale.rows += QRect(0, top, width, height);
             continue;
         }
         for (int column = 0; column < row.texts.size(); ++column) {
-            const QRect cell = CellRect(top, column);
+            const QRect cell = CellRect(top, height, column);
             if (row.texts[column] != before->texts[column] && area.intersects(cell)) {
                 stale.cells.push_back(indexAt(cell.center()));
                 stale.area += cell;
@@ -273,9 +275,10 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
     const int first = std::max(header()->visualIndexAt(0), 0);
     const int lastShown = header()->visualIndexAt(viewport()->width() - 1);
     const int last = lastShown < 0 ? header()->count() - 1 : lastShown;
+    const int height = RowHeight();
     for (const QModelIndex& index : cells) {
         QStyleOptionViewItem cell = plain;
-        cell.rect = CellRect(visualRect(index).top(), index.column());
+        cell.rect = CellRect(visualRect(index).top(), height, index.column());
         cell.state.setFlag(QStyle::State_Sibling, index.row() < model()->rowCount() - 1);
         const int position = header()->visualIndex(index.column());
         cell.viewItemPosition = first == last       ? QStyleOptionViewItem::OnlyOne
@@ -288,7 +291,8 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
 }
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
-    const QRect band(RowsArea().left(), top, RowsArea().width(), RowHeight());
+    const int height = RowHeight();
+    const QRect band(RowsArea().left(), top, RowsArea().width(), height);
     const bool bandDrawn =
         area.rectCount() == 1 ? area.boundingRect().contains(band) : (QRegion(band) - area).isEmpty();
     if (bandDrawn) {
@@ -300,15 +304,15 @@ bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, cons
     }
     for (int column = 0; column < row.texts.size(); ++column) {
         if (row.texts[column] != before->texts[column] &&
-            !(QRegion(CellRect(top, column)) - area).isEmpty()) {
+            !(QRegion(CellRect(top, height, column)) - area).isEmpty()) {
             return false;
         }
     }
     return true;
 }
 
-QRect ListViewWidget::CellRect(int top, int column) const {
-    return QRect(columnViewportPosition(column), top, columnWidth(column), RowHeight());
+QRect ListViewWidget::CellRect(int top, int height, int column) const {
+    return QRect(columnViewportPosition(column), top, columnWidth(column), height);
 }
 
 // Filling part of every line of the window's picture costs about twice as much for each pixel as

@@ -68,7 +68,8 @@ private:
     // Whether the band at TOP shows ROW whole after AREA was drawn: all of it was drawn, or the
     // cells that were not drawn showed what ROW has.
     bool DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const;
-    QRect CellRect(int top, int column) const;
+    // The cell of COLUMN in the band of rows that starts at TOP and is HEIGHT pixels high.
+    QRect CellRect(int top, int height, int column) const;
     // What is drawn and shown again when the rows change, scroll or become current: the columns'
     // part of the viewport, top to bottom, as nothing is ever drawn beside it, or all of the
     // viewport when the columns take most of its width.
