@@ -3,9 +3,10 @@
 
 // Paints a list view's cells as the style paints an item view's text cells, with the row under
 // the mouse tinted. The style draws the cell without its text, and the text is drawn from the
-// glyphs of a layout kept from an earlier repaint, so that scrolling, sorting and changing rows shape only
-// the texts that were not on the screen before. A cell the style draws nothing of but its text
-// (one that is not selected, hovered or focused) is painted without the style's cell at all.
+// glyphs of a layout kept from an earlier repaint, so that scrolling, sorting and changing rows
+// shape only the texts that were not on the screen before. A cell the style draws nothing of but
+// its text (one that is not selected, hovered or focused) is painted without the style's cell at
+// all.
 
 #include <vector>
 

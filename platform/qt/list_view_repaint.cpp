@@ -291,11 +291,10 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
 }
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
+    const auto drawn = [&area](const QRect& rect) { return (QRegion(rect) - area).isEmpty(); };
     const int height = RowHeight();
-    const QRect band(RowsArea().left(), top, RowsArea().width(), height);
-    const bool bandDrawn =
-        area.rectCount() == 1 ? area.boundingRect().contains(band) : (QRegion(band) - area).isEmpty();
-    if (bandDrawn) {
+    const QRect rows = RowsArea();
+    if (drawn(QRect(rows.left(), top, rows.width(), height))) {
         return true;
     }
     const ListViewShownRows::Row* before = shownRows.At(top);
@@ -303,8 +302,7 @@ bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, cons
         return false;
     }
     for (int column = 0; column < row.texts.size(); ++column) {
-        if (row.texts[column] != before->texts[column] &&
-            !(QRegion(CellRect(top, height, column)) - area).isEmpty()) {
+        if (row.texts[column] != before->texts[column] && !drawn(CellRect(top, height, column))) {
             return false;
         }
     }

@@ -248,7 +248,8 @@ void ListViewWidget::UpdateRow(int row) {
         return;
     }
     const QRect cell = visualRect(model()->index(row, 0));
-    viewport()->update(QRect(RowsArea().left(), cell.top(), RowsArea().width(), cell.height()));
+    const QRect rows = RowsArea();
+    viewport()->update(QRect(rows.left(), cell.top(), rows.width(), cell.height()));
 }
 
 // As the tree view does, but its rows are drawn again across the columns only, as the list's
