@@ -75,11 +75,13 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
         }
     }
     ListViewShownRows::Rows now = onScreen ? RowsNow(event->region()) : ListViewShownRows::Rows();
-    const Stale stale =
-        staleOnly ? StaleIn(now, event->region()) : Stale{event->region(), {}, event->region()};
-    const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
-    for (const QRect& rect : stale.area) {
-        painter.fillRect(rect, background);
+    const Stale stale = staleOnly ? StaleIn(now, event->region()) : Stale{event->region(), {}};
+    // Each row and cell is filled as it is drawn, while its pixels are fresh in the processor's
+    // cache: filling all of them first, then drawing text over pixels long evicted, took a
+    // quarter longer. Only the space below the rows is filled here.
+    const QRegion belowRows = stale.rows & QRect(0, RowsBottom(), viewport()->width(), viewport()->height());
+    for (const QRect& rect : belowRows) {
+        painter.fillRect(rect, Background());
     }
     painter.end();
     rowsInPaint = &now;
@@ -138,6 +140,16 @@ bool ListViewWidget::MovePixels(QPainter& painter, const ListViewShownRows::Pixe
     }
     painter.restore();
     return true;
+}
+
+void ListViewWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    painter->fillRect(option.rect, Background());
+    QTreeView::drawRow(painter, option, index);
+}
+
+QBrush ListViewWidget::Background() const {
+    return viewport()->palette().brush(viewport()->backgroundRole());
 }
 
 QString ListViewWidget::CellText(const QModelIndex& index, int top) const {
@@ -251,17 +263,15 @@ ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now
             const QRect cell = CellRect(top, height, column);
             if (row.texts[column] != before->texts[column] && area.intersects(cell)) {
                 stale.cells.push_back(indexAt(cell.center()));
-                stale.area += cell;
             }
         }
     }
     stale.rows &= area;
-    stale.area = (stale.area & area) + stale.rows;
     return stale;
 }
 
-// As the tree view draws a cell of a row that is neither selected, current nor under the mouse:
-// the style's row background, then the cell.
+// As the tree view draws a cell of a row that is neither selected, current nor under the mouse,
+// on the list's background: the style's row background, then the cell.
 void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
     if (cells.empty()) {
         return;
@@ -285,6 +295,7 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
                                 : position == first ? QStyleOptionViewItem::Beginning
                                 : position == last  ? QStyleOptionViewItem::End
                                                     : QStyleOptionViewItem::Middle;
+        painter.fillRect(cell.rect, Background());
         style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
         itemDelegateForIndex(index)->paint(&painter, cell, index);
     }

@@ -38,6 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
 
 private:
     void Hover(int row);
@@ -56,12 +58,12 @@ private:
     struct Stale {
         QRegion rows;
         std::vector<QModelIndex> cells;
-        QRegion area;  // the rows and the cells together
     };
     Stale StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const;
     // The rows below the first that changed moved by as many as were added, or fewer.
     void MoveShownRows(int rowsAdded);
     void DrawPlainCells(const std::vector<QModelIndex>& cells);
+    QBrush Background() const;
     // Moves pixels as the rows moved; false when it cannot, or when AREA, the paint's, leaves some
     // of them out.
     bool MovePixels(QPainter& painter, const ListViewShownRows::PixelMove& move, const QRegion& area);
