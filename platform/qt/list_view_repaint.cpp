@@ -77,8 +77,8 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
     ListViewShownRows::Rows now = onScreen ? RowsNow(event->region()) : ListViewShownRows::Rows();
     const Stale stale = staleOnly ? StaleIn(now, event->region()) : Stale{event->region(), {}};
     // Each row and cell is filled as it is drawn, while its pixels are fresh in the processor's
-    // cache: filling all of them first, then drawing text over pixels long evicted, took a
-    // quarter longer. Only the space below the rows is filled here.
+    // cache: filling all of them first, then drawing text over pixels long evicted, made a
+    // whole repaint a sixth slower. Only the space below the rows is filled here.
     const QRegion belowRows = stale.rows & QRect(0, RowsBottom(), viewport()->width(), viewport()->height());
     for (const QRect& rect : belowRows) {
         painter.fillRect(rect, Background());
