@@ -11,6 +11,9 @@
 //   click X Y                 click there and wait for quiet
 //   measure-key KEYS          press KEYS; answers "FIRST LAST" in milliseconds, or "none"
 //   measure-click X Y         the same for a click
+//   timeline-key KEYS         press KEYS; answers every damage of the window, as "MS X,Y WxH"
+//                             (its time and the part of the window it covers), joined by "; "
+//   timeline-click X Y        the same for a click
 //   white-from X              the first y in column X, from the top, whose pixel is white
 //   focus                     give the window the keyboard focus again
 // FIRST is the time to the first damage of the window, LAST to the last damage before the window
@@ -32,6 +35,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,21 +103,21 @@ public:
             words >> pid >> width >> height;
             return Attach(pid, width, height);
         }
-        if (command == "key" || command == "measure-key") {
+        if (command == "key" || command == "measure-key" || command == "timeline-key") {
             std::string keys;
             int timeout = PREPARING_TIMEOUT / MILLISECOND;
             words >> keys >> timeout;
-            return Measured(command == "measure-key", timeout * MILLISECOND, [&] { return PressKeys(keys); });
+            return Measured(AnswerFor(command), timeout * MILLISECOND, [&] { return PressKeys(keys); });
         }
         if (command == "key-opens") {
             std::string keys;
             words >> keys;
             return KeyOpeningWindow(keys);
         }
-        if (command == "click" || command == "measure-click") {
+        if (command == "click" || command == "measure-click" || command == "timeline-click") {
             int x = 0, y = 0;
             words >> x >> y;
-            return Measured(command == "measure-click", PREPARING_TIMEOUT, [&] { return Click(x, y); });
+            return Measured(AnswerFor(command), PREPARING_TIMEOUT, [&] { return Click(x, y); });
         }
         if (command == "pointer") {
             int x = 0, y = 0;
@@ -139,7 +143,19 @@ private:
     struct Damage {
         Clock first = 0;
         Clock last = 0;
+        std::vector<std::pair<Clock, xcb_rectangle_t>> parts;  // every damage, with its time
     };
+
+    // What an input's command answers: "ok" once the window is quiet, or the times of the first
+    // and the last damage, or every damage.
+    enum class Answer { Quiet, Times, Timeline };
+
+    static Answer AnswerFor(const std::string& command) {
+        if (command.starts_with("measure-")) {
+            return Answer::Times;
+        }
+        return command.starts_with("timeline-") ? Answer::Timeline : Answer::Quiet;
+    }
 
     [[noreturn]] static void Fail(const std::string& why) {
         std::cerr << "damage_probe: " << why << "\n";
@@ -147,7 +163,7 @@ private:
     }
 
     template <typename Send>
-    std::string Measured(bool report, Clock preparingTimeout, Send send) {
+    std::string Measured(Answer answer, Clock preparingTimeout, Send send) {
         if (window == XCB_NONE) {
             return "error no window";
         }
@@ -157,17 +173,28 @@ private:
         }
         const Clock sent = Now();
         xcb_flush(connection);
-        const Damage damage = WaitForDamage(sent, report ? MEASURED_TIMEOUT : preparingTimeout);
-        if (!report) {
+        const Damage damage =
+            WaitForDamage(sent, answer == Answer::Quiet ? preparingTimeout : MEASURED_TIMEOUT);
+        if (answer == Answer::Quiet) {
             return "ok";
         }
         if (damage.first == 0) {
             return "none";
         }
-        char answer[64];
-        std::snprintf(answer, sizeof answer, "%.3f %.3f", double(damage.first - sent) / MILLISECOND,
+        if (answer == Answer::Timeline) {
+            std::string timeline;
+            for (const auto& [at, area] : damage.parts) {
+                char part[80];
+                std::snprintf(part, sizeof part, "%s%.3f %d,%d %dx%d", timeline.empty() ? "" : "; ",
+                              double(at - sent) / MILLISECOND, area.x, area.y, area.width, area.height);
+                timeline += part;
+            }
+            return timeline;
+        }
+        char times[64];
+        std::snprintf(times, sizeof times, "%.3f %.3f", double(damage.first - sent) / MILLISECOND,
                       double(damage.last - sent) / MILLISECOND);
-        return answer;
+        return times;
     }
 
     // Waits for the window's first damage after the input, then until it has been quiet for the
@@ -208,6 +235,7 @@ private:
             damage.first = now;
         }
         damage.last = now;
+        damage.parts.emplace_back(now, notify->area);
     }
 
     // Qt also makes unmapped helper windows, so the main window is the largest mapped one.

@@ -8,10 +8,12 @@ sample by sample, so the machine's load falls on all of them alike.
 
 For every action the table gives the median and 99th percentile of both times, the number of
 samples and the ratio of the medians to the reference program's (the bare Qt table), where the
-reference has the action; then each program's resident memory once all actions have run.
+reference has the action; then each program's resident memory once all actions have run. With
+--timeline, one more sample of every action follows, with each damage of the window: its time and
+the part of the window it covers, so that what is drawn, and when, can be told apart.
 
 Usage: run_latency.py --probe PROBE [--samples N] [--quiet MS] [--sizes 955x1040,1920x1080@2]
-                      [--actions Down,End,...] NAME=PROGRAM ... [bare=BARE_TABLE]
+                      [--actions Down,End,...] [--timeline] NAME=PROGRAM ... [bare=BARE_TABLE]
 A program named "bare" is the reference; any number of others (such as an older build, to compare
 before and after a change) are measured beside it."""
 
@@ -143,9 +145,10 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, max(0, int(round(fraction * len(ordered) + 0.5)) - 1))]
 
 
-def measure(subjects, samples, wanted):
+def measure(subjects, samples, wanted, timeline):
     figures = {}  # (label, name) -> [(first, last)]
     missed = {}
+    timelines = {}  # (label, name) -> the probe's timeline of one sample
     for action, setup, cycle, others in ACTIONS:
         labels = [label for label, _ in cycle if label]
         if wanted and not any(label in wanted for label in labels):
@@ -168,9 +171,15 @@ def measure(subjects, samples, wanted):
                         figures.setdefault((label, subject.name), []).append((first, last))
                 if label:
                     counts[label] += 1
+        if timeline:
+            for label, step in cycle:
+                for subject in taking:
+                    answer = subject.ask(subject.command(step.replace("measure-", "timeline-")))
+                    if label:
+                        timelines[(label, subject.name)] = answer
         for subject in taking:
             subject.ask(f"pointer {PARKED_POINTER[0]} {PARKED_POINTER[1]}")
-    return figures, missed
+    return figures, missed, timelines
 
 
 def report(figures, missed, names, title):
@@ -196,6 +205,12 @@ def report(figures, missed, names, title):
                   + (f"   ({lost} drew nothing)" if lost else ""), flush=True)
 
 
+def report_timelines(timelines):
+    print("\none more sample: every damage, in ms from the input, and the part of the window it covers")
+    for (label, name), timeline in timelines.items():
+        print(f"{label:<14}{name:<12}{timeline}", flush=True)
+
+
 def report_memory(memory):
     """Resident memory after every action has run its samples, and its peak, with the ratio to the
     reference program's."""
@@ -219,6 +234,7 @@ def main():
     parser.add_argument("--quiet", type=int, default=50, help="milliseconds without damage that end an input")
     parser.add_argument("--sizes", default="955x1040,1920x1080,1920x1080@2")
     parser.add_argument("--actions", default="", help="labels to measure, comma-separated; all by default")
+    parser.add_argument("--timeline", action="store_true", help="one more sample of each action, with every damage")
     parser.add_argument("programs", nargs="+", help="NAME=PROGRAM")
     options = parser.parse_args()
     if not shutil.which("Xvfb"):
@@ -234,12 +250,14 @@ def main():
             with contextlib.ExitStack() as stack:
                 subjects = [Subject(name, program, recipes, size, scale, options.quiet, options.probe, stack)
                             for name, program in programs.items()]
-                figures, missed = measure(subjects, options.samples, wanted)
+                figures, missed, timelines = measure(subjects, options.samples, wanted, options.timeline)
                 memory = {subject.name: subject.memory() for subject in subjects}
             report(figures, missed, list(programs),
                    f"{size[0]} x {size[1]}, scale {scale}, {RECORDS} recipes, times in ms from the input "
                    f"(last: before {options.quiet} ms quiet)")
             report_memory(memory)
+            if timelines:
+                report_timelines(timelines)
     print(f"\nload average at the start: {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} on {os.cpu_count()} cores; "
           f"at the end: {' '.join(f'{x:.1f}' for x in os.getloadavg())}")
 
