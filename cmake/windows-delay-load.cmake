@@ -10,9 +10,14 @@
 function(quillax_delay_loaded_dll name)
   set(definition ${PROJECT_SOURCE_DIR}/cmake/delay-load/${name}.def)
   set(library ${CMAKE_BINARY_DIR}/delay-load/lib${name}_delay_loaded.a)
+  # dlltool leaves an empty temporary file behind for each assembler it runs: it is given a folder
+  # of its own for them, removed once the library is made, so that nothing is left in /tmp.
+  set(scratch ${CMAKE_BINARY_DIR}/delay-load/${name}-scratch)
   add_custom_command(OUTPUT ${library}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/delay-load
-    COMMAND ${CMAKE_DLLTOOL} --input-def ${definition} --output-delaylib ${library}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${scratch}
+    COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${scratch}
+            ${CMAKE_DLLTOOL} --input-def ${definition} --output-delaylib ${library}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${scratch}
     DEPENDS ${definition}
     COMMENT "Making the delay-load import library of ${name}.dll"
     VERBATIM)
