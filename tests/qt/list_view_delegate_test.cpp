@@ -19,6 +19,7 @@
 
 #include "platform/qt/list_view_widget.h"
 #include "tests/qt/image_difference.h"
+#include "tests/support/runtime_folder.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ListViewDelegateTest, testing::Values(1.0, 2.0)
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The build runs this program to list its tests, outside of the test runner's folders.
+    const quillax_test::TemporaryRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

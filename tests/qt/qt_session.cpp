@@ -26,6 +26,7 @@
 #include "platform/qt/native_window.h"
 #include "tests/support/config_home.h"
 #include "tests/support/fresh_program_state.h"
+#include "tests/support/runtime_folder.h"
 
 namespace qtsession {
 
@@ -240,13 +241,7 @@ int RunEditor(const std::function<void(Session&)>& script) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Without a runtime folder of the session Qt makes one in TMPDIR and leaves it there; the run
-    // gets one of its own instead, removed when the run ends.
-    std::filesystem::path runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtime = TestFolder();
-        qputenv("XDG_RUNTIME_DIR", runtime.string().c_str());
-    }
+    const quillax_test::TemporaryRuntimeFolder runtimeFolder;
     static char programName[] = "quillax";
     platform::qt::Application application(programName);
     Session::Turns turns;
@@ -266,10 +261,6 @@ int RunEditor(const std::function<void(Session&)>& script) {
         turns.changed.notify_all();
     }
     user.join();
-    if (!runtime.empty()) {
-        qunsetenv("XDG_RUNTIME_DIR");
-        std::filesystem::remove_all(runtime);
-    }
     return exitCode;
 }
 
