@@ -4,6 +4,8 @@
 
 #include "ui/recipe_list.h"
 
+#include <algorithm>
+
 #include "recipe/recipe_table.h"
 #include "resources/resource_ids.h"
 #include "ui/list_sort.h"
@@ -85,6 +87,29 @@ void FillRecipeList() {
     SendMessageA(recipeList, LVM_DELETEALLITEMS, 0, 0);
     ShowSortArrow(recipeList, -1);
     for (int position = 0; position < rowCount; ++position) {
+        if (!InsertRowItem(position, position)) {
+            return;
+        }
+    }
+}
+
+// The items are kept rather than made again: making 1024 items of seven cells each was most of
+// what an Undo took.
+void ShowTableOrder() {
+    ShowSortArrow(recipeList, -1);
+    const int items = static_cast<int>(SendMessageA(recipeList, LVM_GETITEMCOUNT, 0, 0));
+    for (int position = items - 1; position >= rowCount; --position) {
+        SendMessageA(recipeList, LVM_DELETEITEM, static_cast<WPARAM>(position), 0);
+    }
+    const int kept = std::min(items, rowCount);
+    for (int position = 0; position < kept; ++position) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = position;
+        item.lParam = ReferenceToSlot(position);
+        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    for (int position = kept; position < rowCount; ++position) {
         if (!InsertRowItem(position, position)) {
             return;
         }

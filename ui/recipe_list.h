@@ -21,6 +21,11 @@ HWND CreateRecipeList(HWND parent);
 // Replaces every item with one per table row, in table order, none selected.
 void FillRecipeList();
 
+// Brings the items in step with the table after rows were added or removed: one item per table
+// row, each showing the row at its own position, as FillRecipeList leaves them. The items that
+// stay keep their selection and the list its scroll position.
+void ShowTableOrder();
+
 // Inserts the item that shows table row rowIndex at a list position; false when the list refused it.
 bool InsertRowItem(int listPosition, int rowIndex);
 

@@ -136,7 +136,7 @@ void PasteRowsCommand() {
         const std::vector<int> rows = TablePositions(position, pasted);
         RecordInsertedRows(rows);
         EndUndoStep();
-        FillRecipeList();
+        ShowTableOrder();
         SelectListItems(rows);
         SendMessageA(recipeList, LVM_ENSUREVISIBLE, static_cast<WPARAM>(position), FALSE);
     }

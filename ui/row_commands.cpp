@@ -20,7 +20,7 @@ void ShowSteppedRows(const SteppedRows& stepped) {
     if (stepped.place == -1) {
         return;
     }
-    FillRecipeList();
+    ShowTableOrder();
     SelectListItems(stepped.rows);
 }
 

@@ -8,9 +8,7 @@
 #include <cstring>
 
 #include "recipe/row_edits.h"
-#include "ui/list_sort.h"
 #include "ui/recipe_list.h"
-#include "ui/row_reference.h"
 #include "ui/selected_row.h"
 
 namespace {
@@ -28,19 +26,6 @@ RecipeRow DefaultRow() {
     return row;
 }
 
-// Points list item i at table row i again, for every row: the list then shows table order.
-void RepointListItems() {
-    ShowSortArrow(recipeList, -1);
-    for (int position = 0; position < rowCount; ++position) {
-        LVITEMA item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = position;
-        item.iSubItem = 0;
-        item.lParam = ReferenceToSlot(position);
-        SendMessageA(recipeList, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    }
-}
-
 }  // namespace
 
 int InsertDefaultRow() {
@@ -55,7 +40,7 @@ int InsertDefaultRow() {
         return -1;
     }
     InsertRowItem(listPosition, rowIndex);
-    RepointListItems();
+    ShowTableOrder();
     // The list shows table order now, so the row that was selected, one place later in the table
     // than before, is found at its own table position; after a sort that is not where the
     // highlight has moved to.
@@ -77,7 +62,7 @@ void DeleteRows(const std::vector<SelectedRow>& rows) {
         tablePositions.push_back(row->rowIndex);
     }
     DeleteRecipeRows(tablePositions);
-    RepointListItems();
+    ShowTableOrder();
     if (rowCount > 0) {
         SelectListItem(std::min(rows.front().listPosition, rowCount - 1));
     }

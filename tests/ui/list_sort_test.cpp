@@ -97,6 +97,15 @@ TEST_F(ListSortTest, DirectionsSurviveOtherColumnsNewOpenAndUndo) {
         EXPECT_EQ(Column(session, 0), (Numbers{"1", "2", "3", "4"}));
         session.ClickHeading(2);
         EXPECT_EQ(Column(session, 0), ascending);
+
+        // Undo puts back the row that the sorted list showed first, in table order.
+        session.ClickListItem(0);
+        session.PressKey(VK_DELETE);
+        session.ChooseMenuItem(IDM_UNDO);
+        EXPECT_EQ(Column(session, 0), (Numbers{"1", "2", "3", "4"}));
+        EXPECT_EQ(Column(session, 1), (Numbers{"Item_2", "zebra", "bread", "Dough"}));
+        session.ClickHeading(2);
+        EXPECT_EQ(Column(session, 0), descending);
     });
 }
 
