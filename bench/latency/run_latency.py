@@ -131,8 +131,11 @@ ACTIONS = [
     ("rows", ["key Home"], [("Delete", "measure-key Delete"), (None, "key Down"), (None, "key Up"),
                             ("Insert", "measure-key Insert")], {"bare"}),
     # The list comes back from an undo without a selection: Down and Up select the first row again.
+    # Undo is timed from its menu, where closing the menu is drawn too, and from its key.
     ("undo", ["key Home"], [(None, "key Delete"), (None, "key-opens alt+e"), ("Undo", "measure-key u"),
                             (None, "key Down"), (None, "key Up")], set()),
+    ("undo key", ["key Home"], [(None, "key Delete"), ("Undo (Ctrl+Z)", "measure-key ctrl+z"), (None, "key Down"),
+                                (None, "key Up")], set()),
     ("edit", ["key Home"], [(None, "key-opens ctrl+e"), ("Edit Row OK", "measure-key Return"), (None, "focus")], set()),
     # Up wraps round to the Tools menu's last item, Re-Index Recipes, which has no key of its own.
     ("reindex", [], [(None, "key-opens alt+t"), (None, "key Up 20"), ("Re-Index", "measure-key Return"),
