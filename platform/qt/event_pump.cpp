@@ -15,15 +15,20 @@ void EventPump::RunUntil(const std::function<bool()>& done) {
             loop.processEvents(QEventLoop::WaitForMoreEvents);
             continue;
         }
-        // Drain everything that is ready, repaints included, so the hook sees a settled screen.
-        while (loop.processEvents(QEventLoop::AllEvents) && !done()) {
-        }
+        // The hook sees a settled screen.
+        Drain(done);
         if (quitting || done()) {
             return;
         }
         inIdleHook = true;
         idleHook();
         inIdleHook = false;
+    }
+}
+
+void EventPump::Drain(const std::function<bool()>& done) {
+    QEventLoop loop;
+    while (loop.processEvents(QEventLoop::AllEvents) && !done()) {
     }
 }
 

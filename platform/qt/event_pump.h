@@ -13,6 +13,9 @@ class EventPump {
 public:
     // Processes Qt events until the condition holds or the application is quitting.
     void RunUntil(const std::function<bool()>& done);
+    // Processes the events that are ready, repaints included, until none is left or the condition
+    // holds; it does not wait for more.
+    static void Drain(const std::function<bool()>& done);
 
     void SetIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
     bool Quitting() const { return quitting; }

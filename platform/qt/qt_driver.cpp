@@ -79,7 +79,17 @@ void QtDriver::WindowCreated(HWND window) {
 }
 
 void QtDriver::WindowDestroyed(HWND window) {
-    windows.erase(window);
+    const auto found = windows.find(window);
+    if (found == windows.end()) {
+        return;
+    }
+    // A window's widget is taken apart once the windows that stay have painted (see WaitForInput).
+    QWidget* widget = found->second->Widget();
+    if (widget && widget->isWindow()) {
+        widget->hide();
+        closedWindows.push_back(std::move(found->second));
+    }
+    windows.erase(found);
 }
 
 void QtDriver::WindowChanged(HWND window, Change what) {
@@ -159,6 +169,13 @@ bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     input::ClearInputGiven();
+    // Taking a window apart takes a millisecond or more, mostly to give back the picture it shared
+    // with the display server; the windows that stay first paint what changed, and what the closed
+    // one uncovered.
+    if (!closedWindows.empty()) {
+        EventPump::Drain([] { return input::InputGiven(); });
+        closedWindows.clear();
+    }
     pump.RunUntil([] { return input::InputGiven(); });
     return !pump.Quitting();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/driver.h"
 #include "platform/qt/event_pump.h"
@@ -51,6 +52,7 @@ private:
     void ShowCoreFocus();
 
     std::unordered_map<HWND, std::unique_ptr<NativeWindow>> windows;
+    std::vector<std::unique_ptr<NativeWindow>> closedWindows;
     EventPump pump;
     KeyRouter keys{*this};
     FocusReporter focus;

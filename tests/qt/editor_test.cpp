@@ -189,6 +189,13 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
                   std::make_pair(true, true));
         session.PressKey(Qt::Key_Return);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
+        // The closed dialog's window is taken apart once the list has painted, before the next key.
+        EXPECT_EQ(session.Read([] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.begin(), windows.end(),
+                                 [](const QWidget* window) { return window->windowTitle() == "Edit Row"; });
+        }),
+                  0);
         EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
         EXPECT_EQ(session.Read(Session::ListCells)[2][5], "Slices!");
         EXPECT_EQ(session.Read(Session::ListCells)[2][6], "True");
