@@ -22,8 +22,8 @@ HWND CreateRecipeList(HWND parent);
 void FillRecipeList();
 
 // Brings the items in step with the table after rows were added or removed: one item per table
-// row, each showing the row at its own position, as FillRecipeList leaves them. The items that
-// stay keep their selection and the list its scroll position.
+// row, each showing the row at its own position, as after FillRecipeList. Unlike it, this keeps
+// the items that stay, with their selection, and the list's scroll position.
 void ShowTableOrder();
 
 // Inserts the item that shows table row rowIndex at a list position; false when the list refused it.
