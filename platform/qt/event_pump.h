@@ -6,6 +6,7 @@
 // set; tests drive the program from it, at the moments a user could act.
 
 #include <functional>
+#include <vector>
 
 namespace platform::qt {
 
@@ -13,15 +14,16 @@ class EventPump {
 public:
     // Processes Qt events until the condition holds or the application is quitting.
     void RunUntil(const std::function<bool()>& done);
-    // Processes the events that are ready, repaints included, until none is left or the condition
-    // holds; it does not wait for more.
-    static void Drain(const std::function<bool()>& done);
+    // Runs the task once, the next time RunUntil has processed every event that is ready,
+    // repaints included, before it waits for more.
+    void WhenIdle(std::function<void()> task) { idleTasks.push_back(std::move(task)); }
 
     void SetIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
     bool Quitting() const { return quitting; }
     void Quit() { quitting = true; }
 
 private:
+    std::vector<std::function<void()>> idleTasks;
     std::function<void()> idleHook;
     bool inIdleHook = false;
     bool quitting = false;

@@ -83,10 +83,19 @@ void QtDriver::WindowDestroyed(HWND window) {
     if (found == windows.end()) {
         return;
     }
-    // A window's widget is taken apart once the windows that stay have painted (see WaitForInput).
+    // Taking a window apart takes a millisecond or more, mostly to give back the picture it shared
+    // with the display server: the windows that stay first paint what changed, and what the
+    // closed one uncovered.
     QWidget* widget = found->second->Widget();
     if (widget && widget->isWindow()) {
         widget->hide();
+        if (closedWindows.empty()) {
+            pump.WhenIdle([this] {
+                closedWindows.clear();
+                // Qt would leave telling the display server until the next event came.
+                QGuiApplication::sync();
+            });
+        }
         closedWindows.push_back(std::move(found->second));
     }
     windows.erase(found);
@@ -169,13 +178,6 @@ bool QtDriver::WaitForInput() {
     Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     input::ClearInputGiven();
-    // Taking a window apart takes a millisecond or more, mostly to give back the picture it shared
-    // with the display server; the windows that stay first paint what changed, and what the closed
-    // one uncovered.
-    if (!closedWindows.empty()) {
-        EventPump::Drain([] { return input::InputGiven(); });
-        closedWindows.clear();
-    }
     pump.RunUntil([] { return input::InputGiven(); });
     return !pump.Quitting();
 }

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "platform/win32.h"
 #include "resources/resource_ids.h"
 #include "tests/qt/qt_session.h"
 
@@ -189,17 +190,37 @@ TEST(QtEditor, EditRowRefusesTheFortyFifthCharacter) {
                   std::make_pair(true, true));
         session.PressKey(Qt::Key_Return);
         EXPECT_EQ(session.Read([] { return Session::ActiveDialog() == nullptr; }), true);
-        // The closed dialog's window is taken apart once the list has painted, before the next key.
-        EXPECT_EQ(session.Read([] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            return std::count_if(windows.begin(), windows.end(),
-                                 [](const QWidget* window) { return window->windowTitle() == "Edit Row"; });
-        }),
-                  0);
         EXPECT_EQ(session.Read(Session::ListCells)[2][1], "apple" + std::string(39, 'x'));
         EXPECT_EQ(session.Read(Session::ListCells)[2][5], "Slices!");
         EXPECT_EQ(session.Read(Session::ListCells)[2][6], "True");
         EXPECT_EQ(Caption(session), "Quillax - [recipes.txt (changed)]");
+    });
+}
+
+// A closed dialog's window is taken apart once the main window has painted, before the user can
+// act again, whether the dialog was closed by a key or by a click.
+TEST(QtEditor, AClosedDialogLeavesNoWindowBehind) {
+    Fixture fixture;
+    qtsession::RunEditor([&](Session& session) {
+        ASSERT_TRUE(session.OpenThroughDialog(fixture.file));
+        const auto editRowWindows = [&] {
+            return session.Read([] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return std::count_if(windows.begin(), windows.end(), [](const QWidget* window) {
+                    return window->windowTitle() == "Edit Row";
+                });
+            });
+        };
+        session.ClickRow(1);
+        session.PressKey(Qt::Key_E, Qt::ControlModifier);
+        ASSERT_EQ(editRowWindows(), 1);
+        session.PressKey(Qt::Key_Return);
+        EXPECT_EQ(editRowWindows(), 0);
+
+        session.ClickRow(1, true);
+        ASSERT_EQ(editRowWindows(), 1);
+        session.Act([] { QTest::mouseClick(Session::Control(IDOK), Qt::LeftButton); });
+        EXPECT_EQ(editRowWindows(), 0);
     });
 }
 
