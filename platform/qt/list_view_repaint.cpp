@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 
 namespace platform::qt {
 namespace {
@@ -85,10 +86,7 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
     }
     painter.end();
     rowsInPaint = &now;
-    if (!stale.rows.isEmpty()) {
-        QPaintEvent rows(stale.rows);
-        QTreeView::paintEvent(&rows);
-    }
+    DrawRows(stale.rows);
     DrawPlainCells(stale.cells);
     rowsInPaint = nullptr;
     // All of the paint's area now shows what it is meant to.
@@ -142,12 +140,6 @@ bool ListViewWidget::MovePixels(QPainter& painter, const ListViewShownRows::Pixe
     return true;
 }
 
-void ListViewWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    painter->fillRect(option.rect, Background());
-    QTreeView::drawRow(painter, option, index);
-}
-
 QBrush ListViewWidget::Background() const {
     return viewport()->palette().brush(viewport()->backgroundRole());
 }
@@ -183,23 +175,30 @@ void ListViewWidget::scrollContentsBy(int dx, int dy) {
     viewport()->update(RowsArea());
 }
 
-ListViewShownRows::Rows ListViewWidget::RowsNow(const QRegion& area) const {
-    ListViewShownRows::Rows rows;
+std::vector<ListViewWidget::RowBand> ListViewWidget::RowsIn(const QRegion& area) const {
+    std::vector<RowBand> rows;
     const int height = RowHeight();
-    if (height <= 0) {
+    if (height <= 0 || area.isEmpty()) {
         return rows;
     }
     const int scrolled = verticalScrollBar()->value();
     const int first = verticalScrollMode() == QAbstractItemView::ScrollPerItem ? scrolled : scrolled / height;
-    const QModelIndex current = currentIndex();
     for (int row = std::max(first, 0); row < model()->rowCount(); ++row) {
         const int top = visualRect(model()->index(row, 0)).top();
         if (top >= viewport()->height()) {
             break;
         }
-        if (!area.intersects(QRect(0, top, viewport()->width(), height))) {
-            continue;
+        if (area.intersects(QRect(0, top, viewport()->width(), height))) {
+            rows.push_back({row, top});
         }
+    }
+    return rows;
+}
+
+ListViewShownRows::Rows ListViewWidget::RowsNow(const QRegion& area) const {
+    ListViewShownRows::Rows rows;
+    const QModelIndex current = currentIndex();
+    for (const auto [row, top] : RowsIn(area)) {
         ListViewShownRows::Row shown;
         for (int column = 0; column < model()->columnCount(); ++column) {
             shown.texts.push_back(model()->index(row, column).data(Qt::DisplayRole).toString());
@@ -270,35 +269,105 @@ ListViewWidget::Stale ListViewWidget::StaleIn(const ListViewShownRows::Rows& now
     return stale;
 }
 
-// As the tree view draws a cell of a row that is neither selected, current nor under the mouse,
-// on the list's background: the style's row background, then the cell.
+// The rows that meet AREA, each on the list's background, as Qt's tree view draws them; but the
+// tree view asks the display server where the pointer is on every paint, to show a branch under
+// it hovered, and that round trip is a quarter of a millisecond of every key. The list has no
+// branches, so it draws its rows itself.
+void ListViewWidget::DrawRows(const QRegion& area) {
+    const std::vector<RowBand> rows = RowsIn(area);
+    if (rows.empty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int height = RowHeight();
+    const QModelIndex current = currentIndex();
+    // Qt marks the row under the pointer as hovered when the style asks for hover events.
+    const bool styleHovers = viewport()->testAttribute(Qt::WA_Hover);
+    for (const auto [row, top] : rows) {
+        const QStyleOptionViewItem rowOption = RowOption(option, row, top);
+        painter.fillRect(rowOption.rect, Background());
+        for (int column = 0; column < header()->count(); ++column) {
+            if (!area.intersects(CellRect(top, height, column) & rowOption.rect)) {
+                continue;
+            }
+            const QModelIndex index = model()->index(row, column);
+            QStyle::State state = QStyle::State_None;
+            state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(index));
+            state.setFlag(QStyle::State_MouseOver, styleHovers && row == hoveredRow);
+            DrawCell(painter, rowOption, index, state);
+        }
+        if (hasFocus() && current.row() == row) {
+            DrawFocusFrame(painter, rowOption);
+        }
+    }
+}
+
+// The cells of rows that are neither selected, current nor under the mouse, each on the list's
+// background.
 void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
     if (cells.empty()) {
         return;
     }
     QPainter painter(viewport());
-    QStyleOptionViewItem plain;
-    initViewItemOption(&plain);
-    plain.showDecorationSelected = true;
-    plain.palette.setCurrentColorGroup((plain.state & QStyle::State_Active) ? QPalette::Active
-                                                                            : QPalette::Inactive);
-    const int first = std::max(header()->visualIndexAt(0), 0);
-    const int lastShown = header()->visualIndexAt(viewport()->width() - 1);
-    const int last = lastShown < 0 ? header()->count() - 1 : lastShown;
-    const int height = RowHeight();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
     for (const QModelIndex& index : cells) {
-        QStyleOptionViewItem cell = plain;
-        cell.rect = CellRect(visualRect(index).top(), height, index.column());
-        cell.state.setFlag(QStyle::State_Sibling, index.row() < model()->rowCount() - 1);
-        const int position = header()->visualIndex(index.column());
-        cell.viewItemPosition = first == last       ? QStyleOptionViewItem::OnlyOne
-                                : position == first ? QStyleOptionViewItem::Beginning
-                                : position == last  ? QStyleOptionViewItem::End
-                                                    : QStyleOptionViewItem::Middle;
-        painter.fillRect(cell.rect, Background());
-        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
-        itemDelegateForIndex(index)->paint(&painter, cell, index);
+        const QStyleOptionViewItem row = RowOption(option, index.row(), visualRect(index).top());
+        painter.fillRect(CellRect(row.rect.top(), row.rect.height(), index.column()), Background());
+        DrawCell(painter, row, index, QStyle::State_None);
     }
+}
+
+// As the tree view gives a row's band and state to its cells: across the viewport's width, and
+// followed by other rows or not.
+QStyleOptionViewItem ListViewWidget::RowOption(const QStyleOptionViewItem& view, int row, int top) const {
+    QStyleOptionViewItem option = view;
+    option.rect = QRect(0, top, viewport()->width(), RowHeight());
+    option.state.setFlag(QStyle::State_Sibling, row < model()->rowCount() - 1);
+    return option;
+}
+
+// As the tree view draws a cell of a row that selects whole rows: the style's row background,
+// without the selection, then the cell in the row's state and its own. Every item of the list is
+// enabled.
+void ListViewWidget::DrawCell(QPainter& painter, const QStyleOptionViewItem& row, const QModelIndex& index,
+                              QStyle::State state) const {
+    QStyleOptionViewItem cell = row;
+    cell.showDecorationSelected = true;
+    cell.rect = CellRect(row.rect.top(), row.rect.height(), index.column());
+    const int position = header()->visualIndex(index.column());
+    const int last = header()->count() - 1;
+    cell.viewItemPosition = last == 0          ? QStyleOptionViewItem::OnlyOne
+                            : position == 0    ? QStyleOptionViewItem::Beginning
+                            : position == last ? QStyleOptionViewItem::End
+                                               : QStyleOptionViewItem::Middle;
+    if (cell.state & QStyle::State_Enabled) {
+        cell.palette.setCurrentColorGroup((cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                              : QPalette::Inactive);
+    }
+    cell.state |= state;
+    QStyleOptionViewItem background = cell;
+    background.state &= ~QStyle::State_Selected;
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &background, &painter, this);
+    itemDelegateForIndex(index)->paint(&painter, cell, index);
+}
+
+// As the tree view frames the current row when the list has the focus: across all columns, on the
+// colour of the row's background.
+void ListViewWidget::DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& row) const {
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(row);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    const QPalette::ColorGroup group =
+        (row.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const bool selected = selectionModel()->isSelected(model()->index(currentIndex().row(), 0));
+    frame.backgroundColor = row.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+    const int left = row.showDecorationSelected ? 0 : header()->sectionPosition(0);
+    const QRect rect(left - header()->offset(), row.rect.top(), header()->length() - left, row.rect.height());
+    frame.rect = style()->visualRect(layoutDirection(), viewport()->rect(), rect);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter);
 }
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {

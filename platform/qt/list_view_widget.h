@@ -38,14 +38,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override;
 
 private:
     void Hover(int row);
     void UpdateRow(int row);
     void ShowFocusChange();
 
+    struct RowBand {
+        int row;
+        int top;
+    };
+    // The rows shown whose bands meet AREA, top to bottom.
+    std::vector<RowBand> RowsIn(const QRegion& area) const;
     // The rows whose bands meet AREA, as they are drawn now.
     ListViewShownRows::Rows RowsNow(const QRegion& area) const;
     int RowsBottom() const;
@@ -62,7 +66,14 @@ private:
     Stale StaleIn(const ListViewShownRows::Rows& now, const QRegion& area) const;
     // The rows below the first that changed moved by as many as were added, or fewer.
     void MoveShownRows(int rowsAdded);
+    void DrawRows(const QRegion& area);
     void DrawPlainCells(const std::vector<QModelIndex>& cells);
+    // The option of the row at TOP, from VIEW, the view's option for items.
+    QStyleOptionViewItem RowOption(const QStyleOptionViewItem& view, int row, int top) const;
+    // Draws the cell at INDEX of a row drawn with ROW, in the cell's own STATE too.
+    void DrawCell(QPainter& painter, const QStyleOptionViewItem& row, const QModelIndex& index,
+                  QStyle::State state) const;
+    void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& row) const;
     QBrush Background() const;
     // Moves pixels as the rows moved; false when it cannot, or when AREA, the paint's, leaves some
     // of them out.
