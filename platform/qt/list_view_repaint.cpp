@@ -286,20 +286,20 @@ void ListViewWidget::DrawRows(const QRegion& area) {
     // Qt marks the row under the pointer as hovered when the style asks for hover events.
     const bool styleHovers = viewport()->testAttribute(Qt::WA_Hover);
     for (const auto [row, top] : rows) {
-        const QStyleOptionViewItem rowOption = RowOption(option, row, top);
-        painter.fillRect(rowOption.rect, Background());
+        PlaceRow(option, row, QRect(0, top, viewport()->width(), height));
+        painter.fillRect(option.rect, Background());
         for (int column = 0; column < header()->count(); ++column) {
-            if (!area.intersects(CellRect(top, height, column) & rowOption.rect)) {
+            if (!area.intersects(CellRect(top, height, column) & option.rect)) {
                 continue;
             }
             const QModelIndex index = model()->index(row, column);
             QStyle::State state = QStyle::State_None;
             state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(index));
             state.setFlag(QStyle::State_MouseOver, styleHovers && row == hoveredRow);
-            DrawCell(painter, rowOption, index, state);
+            DrawCell(painter, option, index, state);
         }
         if (hasFocus() && current.row() == row) {
-            DrawFocusFrame(painter, rowOption);
+            DrawFocusFrame(painter, option);
         }
     }
 }
@@ -313,30 +313,28 @@ void ListViewWidget::DrawPlainCells(const std::vector<QModelIndex>& cells) {
     QPainter painter(viewport());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
+    const int height = RowHeight();
     for (const QModelIndex& index : cells) {
-        const QStyleOptionViewItem row = RowOption(option, index.row(), visualRect(index).top());
-        painter.fillRect(CellRect(row.rect.top(), row.rect.height(), index.column()), Background());
-        DrawCell(painter, row, index, QStyle::State_None);
+        const int top = visualRect(index).top();
+        PlaceRow(option, index.row(), QRect(0, top, viewport()->width(), height));
+        painter.fillRect(CellRect(top, height, index.column()), Background());
+        DrawCell(painter, option, index, QStyle::State_None);
     }
 }
 
-// As the tree view gives a row's band and state to its cells: across the viewport's width, and
-// followed by other rows or not.
-QStyleOptionViewItem ListViewWidget::RowOption(const QStyleOptionViewItem& view, int row, int top) const {
-    QStyleOptionViewItem option = view;
-    option.rect = QRect(0, top, viewport()->width(), RowHeight());
+// As the tree view gives a row's band and state to its cells: whether other rows follow.
+void ListViewWidget::PlaceRow(QStyleOptionViewItem& option, int row, const QRect& band) const {
+    option.rect = band;
     option.state.setFlag(QStyle::State_Sibling, row < model()->rowCount() - 1);
-    return option;
 }
 
 // As the tree view draws a cell of a row that selects whole rows: the style's row background,
-// without the selection, then the cell in the row's state and its own. Every item of the list is
-// enabled.
-void ListViewWidget::DrawCell(QPainter& painter, const QStyleOptionViewItem& row, const QModelIndex& index,
+// which never shows the selection, then the cell in the row's state and its own. Every item of
+// the list is enabled.
+void ListViewWidget::DrawCell(QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index,
                               QStyle::State state) const {
-    QStyleOptionViewItem cell = row;
     cell.showDecorationSelected = true;
-    cell.rect = CellRect(row.rect.top(), row.rect.height(), index.column());
+    cell.rect = CellRect(cell.rect.top(), cell.rect.height(), index.column());
     const int position = header()->visualIndex(index.column());
     const int last = header()->count() - 1;
     cell.viewItemPosition = last == 0          ? QStyleOptionViewItem::OnlyOne
@@ -347,10 +345,9 @@ void ListViewWidget::DrawCell(QPainter& painter, const QStyleOptionViewItem& row
         cell.palette.setCurrentColorGroup((cell.state & QStyle::State_Active) ? QPalette::Active
                                                                               : QPalette::Inactive);
     }
+    cell.state |= state & ~QStyle::State_Selected;
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
     cell.state |= state;
-    QStyleOptionViewItem background = cell;
-    background.state &= ~QStyle::State_Selected;
-    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &background, &painter, this);
     itemDelegateForIndex(index)->paint(&painter, cell, index);
 }
 

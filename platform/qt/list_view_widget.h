@@ -68,10 +68,10 @@ private:
     void MoveShownRows(int rowsAdded);
     void DrawRows(const QRegion& area);
     void DrawPlainCells(const std::vector<QModelIndex>& cells);
-    // The option of the row at TOP, from VIEW, the view's option for items.
-    QStyleOptionViewItem RowOption(const QStyleOptionViewItem& view, int row, int top) const;
-    // Draws the cell at INDEX of a row drawn with ROW, in the cell's own STATE too.
-    void DrawCell(QPainter& painter, const QStyleOptionViewItem& row, const QModelIndex& index,
+    // Makes OPTION, the view's option for items, the option of ROW, drawn in BAND.
+    void PlaceRow(QStyleOptionViewItem& option, int row, const QRect& band) const;
+    // Draws the cell at INDEX from CELL, its row's option, in the cell's own STATE too.
+    void DrawCell(QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index,
                   QStyle::State state) const;
     void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& row) const;
     QBrush Background() const;
