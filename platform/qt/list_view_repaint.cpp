@@ -364,7 +364,13 @@ void ListViewWidget::DrawFocusFrame(QPainter& painter, const QStyleOptionViewIte
     const int left = row.showDecorationSelected ? 0 : header()->sectionPosition(0);
     const QRect rect(left - header()->offset(), row.rect.top(), header()->length() - left, row.rect.height());
     frame.rect = style()->visualRect(layoutDirection(), viewport()->rect(), rect);
+    // Unclipped, Qt's raster engine hands the frame's few pixels to worker threads, as it does any
+    // fill with many spans, and waiting for them to wake took a millisecond of a key; clipped to
+    // the row, it blends them itself.
+    painter.save();
+    painter.setClipRect(row.rect, Qt::IntersectClip);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter);
+    painter.restore();
 }
 
 bool ListViewWidget::DrawnWhole(int top, const ListViewShownRows::Row& row, const QRegion& area) const {
