@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The list view's scroll bar draws its groove from a kept picture; the bar must come out pixel for
-// pixel as Qt's own scroll bar, wherever the slider is and after the bar changes size, state or
-// palette. The tests run at the screen's scale of 1, and once more at 2 (QT_SCALE_FACTOR).
+// The list view's scroll bar draws its groove and its slider from kept pictures; the bar must come
+// out pixel for pixel as Qt's own scroll bar, wherever the slider is and after the bar or the
+// slider changes size, or the bar's state or palette changes. The tests run at the screen's scale
+// of 1, and once more at 2 (QT_SCALE_FACTOR).
 
 #include "platform/qt/list_view_scroll_bar.h"
 
@@ -22,8 +23,9 @@ struct Position {
     int value;
 };
 
-// The slider at the start, in the middle and at the end of a long list, and a list that fits.
-const Position POSITIONS[] = {{1000, 50, 0}, {1000, 50, 480}, {1000, 50, 1000}, {0, 50, 0}};
+// The slider at the start, in the middle and at the end of a long list, longer for a longer page,
+// and a list that fits.
+const Position POSITIONS[] = {{1000, 50, 0}, {1000, 50, 480}, {1000, 50, 1000}, {1000, 200, 480}, {0, 50, 0}};
 
 QImage Painted(QScrollBar& bar) {
     return bar.grab().toImage();
