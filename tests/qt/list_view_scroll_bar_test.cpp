@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The list view's scroll bar draws its groove and its slider from kept pictures; the bar must come
-// out pixel for pixel as Qt's own scroll bar, wherever the slider is and after the bar or the
-// slider changes size, or the bar's state or palette changes. The tests run at the screen's scale
-// of 1, and once more at 2 (QT_SCALE_FACTOR).
+// The list view's scroll bar draws its groove from a kept picture, and the rest clipped to the bar;
+// the bar must come out pixel for pixel as Qt's own scroll bar, wherever the slider is and after
+// the bar or the slider changes size, or the bar's state or palette changes. The tests run at the
+// screen's scale of 1, and once more at 2 (QT_SCALE_FACTOR).
 
 #include "platform/qt/list_view_scroll_bar.h"
 
