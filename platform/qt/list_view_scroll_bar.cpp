@@ -21,7 +21,8 @@ void ListViewScrollBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Unclipped, Qt's raster engine hands the slider's fill to worker threads, as it does any fill
     // with many spans, and waiting for them to wake took a quarter of a millisecond of a scroll;
-    // clipped to the bar, it blends the pixels itself.
+    // clipped to the bar, it blends the pixels itself. At a scale of 2 some of the slider's
+    // drawing still goes to the threads.
     painter.setClipRect(rect());
     painter.drawPixmap(0, 0, Groove(option));
     option.subControls =
