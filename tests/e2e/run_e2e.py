@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+from x11 import give_keys
+from x11 import library as x11_library
+
 TIMEOUT = 20
 
 
@@ -51,11 +54,14 @@ class Desktop:
             if found:
                 return found[-1]
             time.sleep(0.1)
-        raise AssertionError(f"no window named {name_pattern!r} appeared")
+        raise AssertionError(f"no window named {name_pattern!r} appeared; shown: {self.names_shown()}")
 
     def windows_named(self, name_pattern):
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern], env=self.env,
                               capture_output=True, text=True).stdout.split()
+
+    def names_shown(self):
+        return [self.xdotool("getwindowname", window).strip() for window in self.windows_named(".")]
 
     def wait_for_new_window(self, name_pattern, seen, timeout=TIMEOUT):
         """A window of that name not among those seen, which it joins: a question over a dialog of
@@ -111,6 +117,7 @@ class Desktop:
         self.xdotool("key", "--delay", "30", *names)
 
     def type(self, text):
+        give_keys(self.env["DISPLAY"], text)
         self.xdotool("type", "--delay", "20", text)
 
     def click_at(self, x, y):
@@ -132,13 +139,7 @@ class Desktop:
 
     # The close box: the window manager's WM_DELETE_WINDOW message, sent as a window manager would.
     def close(self, window):
-        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-        x11.XFlush.argtypes = [ctypes.c_void_p]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11 = x11_library()
 
         class ClientMessage(ctypes.Structure):
             _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Drops files on an X window as a file manager does, over the XDND protocol: xdotool can move
-and click, but cannot drag data. Standard library only (ctypes over libX11)."""
+and click, but cannot drag data."""
 
 import ctypes
 import time
 import urllib.parse
+
+from x11 import library
 
 CLIENT_MESSAGE = 33
 SELECTION_REQUEST = 30
@@ -35,33 +37,10 @@ class Event(ctypes.Union):
                 ("notify", SelectionNotify), ("pad", ctypes.c_long * 24)]
 
 
-def _library():
-    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
-        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XPending.argtypes = [ctypes.c_void_p]
-    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
-                                    ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    return x11
-
-
 def drop_files(display_name, target, paths, root_x, root_y, timeout=20):
     """Drags the files onto the window from a source window of our own and drops them at the point
     on the screen; returns True when the window accepted the drop and said it was finished."""
-    x11 = _library()
+    x11 = library()
     display = x11.XOpenDisplay(display_name.encode())
     atom = lambda name: x11.XInternAtom(display, name.encode(), 0)  # noqa: E731
     source = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
