@@ -7,7 +7,6 @@ compared with the expected ones; then the window is closed and the exit code mus
 Usage: run_e2e.py PROGRAM"""
 
 import contextlib
-import ctypes
 import os
 import re
 import shutil
@@ -16,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from x11 import give_keys
+from x11 import give_keys, send_client_message
 from x11 import library as x11_library
 
 TIMEOUT = 20
@@ -140,22 +139,9 @@ class Desktop:
     # The close box: the window manager's WM_DELETE_WINDOW message, sent as a window manager would.
     def close(self, window):
         x11 = x11_library()
-
-        class ClientMessage(ctypes.Structure):
-            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-
         display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
-        message = ClientMessage()
-        message.type = 33  # ClientMessage
-        message.display = display
-        message.window = int(window)
-        message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-        message.format = 32
-        message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(message))
-        x11.XFlush(display)
+        send_client_message(x11, display, window, x11.XInternAtom(display, b"WM_PROTOCOLS", 0),
+                            [x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)])
         x11.XCloseDisplay(display)
 
 

@@ -4,6 +4,19 @@ and change the keyboard's map. Standard library only."""
 
 import ctypes
 
+CLIENT_MESSAGE = 33
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+# XSendEvent reads a whole XEvent, which is as large as the largest kind of event.
+class Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
 
 def library():
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -33,6 +46,20 @@ def library():
     x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     return x11
+
+
+def send_client_message(x11, display, window, message_type, values):
+    """Sends the window a message of that type with up to five values, as a window manager or a
+    drag's source does."""
+    event = Event()
+    event.client.type = CLIENT_MESSAGE
+    event.client.window = int(window)
+    event.client.message_type = message_type
+    event.client.format = 32
+    for index, value in enumerate(values):
+        event.client.data[index] = value
+    x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
 
 
 def keysym(character):

@@ -6,17 +6,10 @@ import ctypes
 import time
 import urllib.parse
 
-from x11 import library
+from x11 import CLIENT_MESSAGE, ClientMessage, library, send_client_message
 
-CLIENT_MESSAGE = 33
 SELECTION_REQUEST = 30
 SELECTION_NOTIFY = 31
-
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
 
 
 class SelectionRequest(ctypes.Structure):
@@ -50,15 +43,7 @@ def drop_files(display_name, target, paths, root_x, root_y, timeout=20):
     x11.XSetSelectionOwner(display, selection, source, 0)
 
     def send(name, *values):
-        event = Event()
-        event.client.type = CLIENT_MESSAGE
-        event.client.window = int(target)
-        event.client.message_type = atom(name)
-        event.client.format = 32
-        for index, value in enumerate((source,) + values):
-            event.client.data[index] = value
-        x11.XSendEvent(display, int(target), 0, 0, ctypes.byref(event))
-        x11.XFlush(display)
+        send_client_message(x11, display, target, atom(name), (source,) + values)
 
     def answer(request):
         x11.XChangeProperty(display, request.requestor, request.property, request.target, 8, 0, data, len(data))
